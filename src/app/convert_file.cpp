@@ -1,0 +1,77 @@
+#include "app/convert_file.h"
+
+#include <cstring>
+#include <memory>
+
+#include "app/file_state.h"
+#include "convert/control/control.h"
+#include "convert/control/settings.h"
+#include "convert/geometry/entity.h"
+#include "convert/geometry/flow_dimension.h"
+#include "source/classifier.h"
+#include "source/collector.h"
+#include "source/command_table.h"
+
+namespace {
+constexpr char kHeaderMarker[8] = {'T', 'a', 'r', 'v', 'i', 'n', '\0', '\0'};
+constexpr int kPoolGrowth = 4096;
+}  // namespace
+
+void SetUpFileState(FileState& file) {
+  file.g3buf = PoolCreate(file.pools, "G3buf", kPoolGrowth);
+  file.vbuf = PoolCreate(file.pools, "Vbuf", kPoolGrowth);
+  file.symbols.vbuf = file.vbuf;
+  file.eval.symbols = &file.symbols;
+  file.args.area = static_cast<char*>(PoolAllocTagged(file.g3buf, kArgumentAreaSize, "cl_setup"));
+}
+
+void CheckSourceHeader(FileState& file) {
+  ResetSourceInput(file.source);
+  char buffer[8];
+  for (int i = 0; i < 7; ++i) buffer[i] = static_cast<char>(GetRawSourceChar(file.source));
+  buffer[7] = '\0';
+  if (std::memcmp(buffer, kHeaderMarker, 7) != 0) SeekSource(file.source, 0, SEEK_SET);
+}
+
+void StatementLoop(FileState& file) {
+  file.source.line = 1;
+  for (;;) {
+    file.out.source_line = file.source.line;
+    int row = ClassifyStatement(file);
+    if (row == -1) return;
+    if (row < 0) continue;
+    const CommandEntry& entry = CommandAt(row);
+    int count = CollectArguments(file, entry.slot_count, entry.signature);
+    if (count < 0) {
+      if (file.statement_text[0]) Write(file.out, " %s\n", file.statement_text.data());
+      continue;
+    }
+    int code = entry.code;
+    if (code >= 1000 && code <= 1999) continue;  // menu, dialog, event and interface commands
+    if (code <= 299) {
+      ConvertEntityCommand(file, code);
+    } else if (code <= 399) {
+      ConvertSettingsCommand(file, code, count);
+    } else if (code <= 499) {
+      ConvertControlCommand(file, code, count);
+    } else {
+      ConvertFlowOrDimensionCommand(file, code, count);
+    }
+  }
+}
+
+int ConvertFile(RunState& run, std::string_view source_bytes, Writer& out) {
+  auto file = std::make_unique<FileState>(run, out);
+  LoadSource(file->source, source_bytes);
+  out.crlf = UsesCrlf(file->source.data);
+  SetUpFileState(*file);
+  CheckSourceHeader(*file);
+  StatementLoop(*file);
+  return 0;
+}
+
+std::string ConvertText(RunState& run, std::string_view source_bytes) {
+  Writer out;
+  ConvertFile(run, source_bytes, out);
+  return out.buffer;
+}

@@ -1,0 +1,20 @@
+// The conversion of one source: its working storage, the header marker check and the statement
+// loop that hands every command to the converter of its code range.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct FileState;
+struct RunState;
+struct Writer;
+
+// Converts the source text `source_bytes` into `out`, whose line ends follow the source's.
+int ConvertFile(RunState& run, std::string_view source_bytes, Writer& out);
+
+// Memory to memory: the converted text of `source_bytes`.
+std::string ConvertText(RunState& run, std::string_view source_bytes);
+
+// Skips the seven-byte marker "Tarvin" and a zero byte at the start of the source, if present.
+void CheckSourceHeader(FileState& file);
+void StatementLoop(FileState& file);

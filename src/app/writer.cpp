@@ -1,0 +1,57 @@
+#include "app/writer.h"
+
+#include <cstdarg>
+
+namespace {
+
+void Emit(Writer& out, const char* data, size_t size) {
+  if (out.file) {
+    if (!out.failed && std::fwrite(data, 1, size, out.file) != size) out.failed = true;
+  } else {
+    out.buffer.append(data, size);
+  }
+}
+
+}  // namespace
+
+void WriteText(Writer& out, std::string_view text) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') continue;
+    if (out.crlf) {
+      Emit(out, text.data() + start, i - start);
+      Emit(out, "\r\n", 2);
+      start = i + 1;
+    }
+    out.line_sources.push_back(out.source_line);
+  }
+  if (start < text.size()) Emit(out, text.data() + start, text.size() - start);
+}
+
+void Write(Writer& out, const char* format, ...) {
+  char local[1024];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int n = std::vsnprintf(local, sizeof local, format, args);
+  va_end(args);
+  if (n < 0) {
+    va_end(again);
+    return;
+  }
+  if (static_cast<size_t>(n) < sizeof local) {
+    va_end(again);
+    WriteText(out, std::string_view(local, n));
+    return;
+  }
+  std::string big(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(big.data(), big.size(), format, again);
+  va_end(again);
+  WriteText(out, std::string_view(big.data(), n));
+}
+
+bool UsesCrlf(std::string_view source_bytes) {
+  size_t lf = source_bytes.find('\n');
+  return lf != std::string_view::npos && lf > 0 && source_bytes[lf - 1] == '\r';
+}

@@ -1,0 +1,27 @@
+// The one output writer of the converter: printf-style format texts written to a file or to a
+// memory buffer, in the line-end convention of the source, remembering for every output line
+// the source line of the statement that wrote it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Writer {
+  std::FILE* file = nullptr;  // null: the text goes to `buffer`
+  std::string buffer;
+  bool crlf = false;              // every line feed is written as CR LF
+  bool failed = false;            // a write to the file did not complete
+  int source_line = 0;            // source line of the statement being written
+  std::vector<int> line_sources;  // for each finished output line, the source line that wrote it
+};
+
+// Writes `text` as it is (line feeds translated when `crlf` is set).
+void WriteText(Writer& out, std::string_view text);
+
+// Formats with the C printf rules and writes the result; a "%c" of byte 0 writes that byte.
+void Write(Writer& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// True when the source's first line feed follows a carriage return.
+bool UsesCrlf(std::string_view source_bytes);

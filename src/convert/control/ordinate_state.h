@@ -1,0 +1,10 @@
+// Run-wide grouping state of the ordinate dimensions: SET collect opens and closes a group, and the
+// ORDDIM statements of a group are counted, across source files.
+#pragma once
+
+#include <cstdint>
+
+struct OrdinateState {
+  int32_t collect_state = 0;   // CollectState
+  int32_t baseline_count = 0;  // BaselineCount
+};

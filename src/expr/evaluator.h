@@ -1,0 +1,30 @@
+// The expression translator's entry: EvaluateText accepts or rejects one piece of statement text,
+// computes its value in double precision and declares and assigns variables in the SymbolTable.
+// All lexer and parser state lives in the Evaluator, which belongs to one file's conversion.
+#pragma once
+
+#include <cstdint>
+
+struct SymbolTable;
+
+// Receives every message of the translator, formatted; the converter's hook discards them.
+using ExprErrorHook = void (*)(void* context, const char* message);
+
+struct Evaluator {
+  SymbolTable* symbols = nullptr;
+  ExprErrorHook error_hook = nullptr;  // null: messages are discarded
+  void* error_context = nullptr;
+  bool trace = false;   // parser trace to standard output; nothing turns it on
+  double result = 0.0;  // ExprResult
+  int error_count = 0;
+  // Lexer state of the evaluation in progress.
+  char* input = nullptr;
+  char pushed_back = 0;
+};
+
+// Evaluates `text`, which it alters (callers that need it afterwards pass a copy). The address of
+// the result when the text is accepted, null when it is rejected.
+const double* EvaluateText(Evaluator& evaluator, char* text);
+
+// Truncates toward zero to a signed 32-bit integer; out-of-range values saturate, NaN gives 0.
+int32_t TruncateToInt32(double value);

@@ -1,0 +1,50 @@
+// Named pools of 32-byte units: blocks with signed headers on two circular lists (all items,
+// free blocks), first fit from a roving pointer, splitting from a block's tail and merging with
+// free neighbours on free. Pools belong to a PoolRegistry, which frees their memory when it goes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct PoolHeap;  // defined with the allocator
+
+// Hooks of the debug operations; both are silent unless PoolDebug is on.
+struct PoolRegistry {
+  PoolHeap* newest = nullptr;  // the list of all pools, newest first
+  bool debug = false;          // PoolDebug: nothing in the converter turns it on
+  // Called by PoolCheck with the pool and one of its messages; does nothing by default.
+  void (*check_hook)(void* context, const PoolHeap* pool, const char* message) = nullptr;
+  void* check_context = nullptr;
+
+  PoolRegistry() = default;
+  PoolRegistry(const PoolRegistry&) = delete;
+  PoolRegistry& operator=(const PoolRegistry&) = delete;
+  ~PoolRegistry();  // returns every pool and every chunk the pools obtained
+};
+
+constexpr uint16_t kPoolSignature = 0xAABB;
+constexpr size_t kPoolUnit = 32;
+
+// A new pool at the head of the registry's list; null when memory cannot be had.
+PoolHeap* PoolCreate(PoolRegistry& registry, const char* name, uint32_t growth);
+// Adds `size` bytes at `memory` as one free block ("HEAP_ADD"); 1 when it cannot be recorded.
+// With can_free set the pool owns the memory (it must come from std::malloc).
+int PoolAddChunk(PoolHeap* pool, void* memory, size_t size, int can_free);
+// A zeroed payload of at least `size` bytes owned by `tag` (a text that outlives the block).
+void* PoolAlloc(PoolHeap* pool, const char* tag, size_t size);
+// Returns a block to its pool. A bad signature or a block already free is dumped and left alone.
+int PoolFree(void* payload);
+// A block of the new size with the old contents; null (old block kept) when none can be had.
+void* PoolRealloc(void* payload, size_t size);
+void PoolCheck(PoolRegistry& registry, PoolHeap* pool);  // pool null: every pool
+void PoolDump(PoolRegistry& registry, PoolHeap* pool);   // pool null: every pool
+
+// What the tests and the debug listings may look at.
+size_t PoolPayloadSize(const void* payload);  // (units - 1) * 32
+const char* PoolOwner(const void* payload);
+const char* PoolName(const PoolHeap* pool);
+
+// Per-file wrappers over the file's G3buf pool.
+void* PoolAllocTagged(PoolHeap* g3buf, size_t size, const char* tag);
+int PoolFreeTagged(void* payload);
+long PoolAvailable();

@@ -1,0 +1,217 @@
+#include "source/reader.h"
+
+#include <cstdio>
+
+#include "app/writer.h"
+
+void LoadSource(SourceReader& source, std::string_view bytes) {
+  size_t end = bytes.find('\x1a');
+  source.data.assign(bytes.substr(0, end));
+  source.pos = 0;
+  source.pushback = {};
+  source.line = 1;
+}
+
+bool IsSourceBlank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsSourceLetter(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsSourceDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+int GetRawSourceChar(SourceReader& source) {
+  if (source.pos >= source.data.size()) return -1;
+  unsigned char c = static_cast<unsigned char>(source.data[source.pos++]);
+  if (c == '\r' && source.pos < source.data.size() && source.data[source.pos] == '\n') {
+    ++source.pos;
+    return '\n';
+  }
+  return c;
+}
+
+namespace {
+
+bool TakePushback(SourceReader& source, int& c) {
+  for (int i = 2; i >= 0; --i) {
+    if (source.pushback[i] != 0) {
+      c = source.pushback[i];
+      source.pushback[i] = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Shared body of the two character readers; `join_bare_lf` says whether a backslash directly
+// followed by a line feed joins two lines.
+int ReadFolded(SourceReader& source, bool join_bare_lf) {
+  int c;
+  if (TakePushback(source, c)) {
+    if (c == '\n') ++source.line;
+    return c;
+  }
+  c = GetRawSourceChar(source);
+  while (c == '\\') {
+    int c2 = GetRawSourceChar(source);
+    if (c2 == '\n' && join_bare_lf) {
+      ++source.line;
+      c = GetRawSourceChar(source);
+    } else if (c2 == '\r') {
+      int c3 = GetRawSourceChar(source);
+      if (c3 == '\n') {
+        ++source.line;
+        c = GetRawSourceChar(source);
+      } else {
+        UngetSourceChar(source, c3);
+        UngetSourceChar(source, '\r');
+        return '\\';
+      }
+    } else {
+      UngetSourceChar(source, c2);
+      return '\\';
+    }
+  }
+  if (c == '\r') {
+    int c2 = GetRawSourceChar(source);
+    if (c2 == '\n') {
+      c = '\n';
+    } else {
+      UngetSourceChar(source, c2);
+      return '\r';
+    }
+  }
+  if (c == '\n') ++source.line;
+  return c;
+}
+
+bool ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) {
+  int stored = 0;
+  while (stored < n) {
+    int c = ReadFolded(source, join_bare_lf);
+    if (c == -1) break;
+    buffer[stored++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  if (n >= 0) buffer[stored] = '\0';
+  return stored > 0;
+}
+
+}  // namespace
+
+int GetSourceChar(SourceReader& source) {
+  return ReadFolded(source, true);
+}
+int GetSourceCharCrlf(SourceReader& source) {
+  return ReadFolded(source, false);
+}
+
+void UngetSourceChar(SourceReader& source, int c) {
+  if (c == '\n') --source.line;
+  if (c == 0) return;
+  for (int i = 0; i < 2; ++i) {
+    if (source.pushback[i] == 0) {
+      source.pushback[i] = c;
+      return;
+    }
+  }
+  source.pushback[2] = c;
+}
+
+void ResetSourceInput(SourceReader& source) {
+  source.pushback = {};
+}
+
+bool ReadSourceLine(SourceReader& source, char* buffer, int n) {
+  return ReadLineWith(source, buffer, n, true);
+}
+bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
+  return ReadLineWith(source, buffer, n, false);
+}
+
+int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity) {
+  int c = GetSourceChar(source);
+  while (IsSourceBlank(c)) {
+    Write(out, "%c", c);
+    c = GetSourceChar(source);
+  }
+  if (c == -1 || capacity < 2) return -1;
+  int used = 0;
+  buffer[used++] = static_cast<char>(c);
+  if (!IsSourceLetter(c) && c != '#' && c != ':') {
+    buffer[used] = '\0';
+    return 1;
+  }
+  bool identifier = c != ':';
+  bool full = false;
+  for (;;) {
+    c = GetSourceChar(source);
+    if (c == -1 || IsSourceBlank(c)) break;
+    if (used + 1 >= capacity) {
+      full = true;
+      break;
+    }
+    buffer[used++] = static_cast<char>(c);
+    if (identifier && !IsSourceLetter(c) && !IsSourceDigit(c) && c != '_') {
+      buffer[used] = '\0';
+      return 1;
+    }
+  }
+  buffer[used] = '\0';
+  if (!full && c == '\n') {
+    UngetSourceChar(source, c);
+    return 0;
+  }
+  if (!full && c == -1) return 0;
+  int d = GetSourceChar(source);
+  while (d == ' ' || d == '\t') d = GetSourceChar(source);
+  if (d == -1) return 0;
+  UngetSourceChar(source, d);
+  if (d == '[' || d == '=') {
+    if (used + 1 < capacity) {
+      buffer[used++] = ' ';
+      buffer[used] = '\0';
+    }
+    return 1;
+  }
+  return 0;
+}
+
+void ReadSourceToken(SourceReader& source, char* buffer, int capacity) {
+  int c = GetSourceChar(source);
+  while (IsSourceBlank(c)) c = GetSourceChar(source);
+  if (c == -1 || capacity < 1) return;
+  int stored = 0;
+  while (c != -1 && !IsSourceBlank(c) && stored < capacity - 1) {
+    buffer[stored++] = static_cast<char>(c);
+    c = GetSourceChar(source);
+  }
+  if (c != -1) UngetSourceChar(source, c);
+  buffer[stored] = '\0';
+}
+
+int SkipSourceBlanks(SourceReader& source) {
+  int c = GetSourceChar(source);
+  while (IsSourceBlank(c)) c = GetSourceChar(source);
+  UngetSourceChar(source, c);
+  return c;
+}
+
+long TellSource(const SourceReader& source) {
+  long occupied = 0;
+  for (int slot : source.pushback) occupied += slot != 0;
+  return static_cast<long>(source.pos) - occupied;
+}
+
+int SeekSource(SourceReader& source, long offset, int origin) {
+  source.pushback = {};
+  long base = origin == SEEK_SET   ? 0
+              : origin == SEEK_CUR ? static_cast<long>(source.pos)
+              : origin == SEEK_END ? static_cast<long>(source.data.size())
+                                   : -1;
+  if (base < 0 || offset < -base) return -1;
+  source.pos = static_cast<size_t>(base + offset);
+  return 0;
+}

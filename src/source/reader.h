@@ -1,0 +1,51 @@
+// Character input from a source: pushback of three characters, CR LF folding, line joining after
+// a backslash, byte 26 as the end of the text, line counting, and the readers of words, lines and
+// tokens built on them. The whole source is held in memory, so a conversion can run on a string.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+struct Writer;
+
+struct SourceReader {
+  std::string data;               // the source's bytes up to (not including) its first byte 26
+  size_t pos = 0;                 // next byte of `data` to read
+  std::array<int, 3> pushback{};  // 0 marks an empty slot; -1 (end of input) may be pushed back
+  int line = 1;                   // SourceLine: the number of the line being read
+};
+
+// Loads `bytes` as the reader's text; the text ends at the first byte 26.
+void LoadSource(SourceReader& source, std::string_view bytes);
+
+bool IsSourceBlank(int c);   // space, tab, line feed, vertical tab, form feed, carriage return
+bool IsSourceLetter(int c);  // A to Z, a to z
+bool IsSourceDigit(int c);   // 0 to 9
+
+// Next byte, with CR LF read as one line feed (as a text-mode stream reads it); -1 at the end.
+int GetRawSourceChar(SourceReader& source);
+// Next character after pushback, line-end folding and joining of lines that end in a backslash.
+int GetSourceChar(SourceReader& source);
+// As GetSourceChar, but joins lines only after a backslash followed by CR and LF.
+int GetSourceCharCrlf(SourceReader& source);
+void UngetSourceChar(SourceReader& source, int c);
+void ResetSourceInput(SourceReader& source);
+
+// Stores up to n characters, stopping after a line feed or at the end; `buffer` needs n + 1 bytes.
+// False when nothing was stored.
+bool ReadSourceLine(SourceReader& source, char* buffer, int n);
+bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n);
+
+// Reads a statement's first word, copying the white space in front of it to `out`.
+// -1: the source has ended; 0: a clean word; 1: an expression or other non-keyword statement.
+int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity);
+// Skips white space and stores the next token; at the end the buffer is left as it was.
+void ReadSourceToken(SourceReader& source, char* buffer, int capacity);
+// The first character that is not white space (pushed back), or -1.
+int SkipSourceBlanks(SourceReader& source);
+
+// The read position less one for every occupied pushback slot.
+long TellSource(const SourceReader& source);
+// Empties the pushback and sets the read position (origin as for fseek); 0 on success.
+int SeekSource(SourceReader& source, long offset, int origin);
