@@ -2,6 +2,7 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 
 #include "convert/control/option_state.h"
 #include "convert/control/ordinate_state.h"
@@ -9,6 +10,8 @@
 struct RunState {
   // Set by the interrupt handler when the user asks to stop; null when nothing can interrupt.
   const volatile std::sig_atomic_t* interrupt = nullptr;
+  // Where the console reports of the conversion go (duplicate labels).
+  std::FILE* console = stdout;
   OptionState options;
   OrdinateState ordinate;
 };
