@@ -1,12 +1,20 @@
 // The terminal chooser that stands in for a multi-select file-open dialog when no sources are
-// named: it lists the *.tvs and *.tvp files of a directory, numbered, and takes the user's pick.
+// named: it lists the *.tvs and *.tvp files of a directory, numbered, and takes the user's pick
+// (numbers, ranges, "all", file paths), or another directory to list instead.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// Fills `chosen` with the picked paths in the order picked; 0 when files were picked, -1 when
-// the user cancelled (an empty answer or the end of input).
-int ChooseSources(const char* program_path, std::FILE* in, std::FILE* out,
+// The directory the chooser starts in: the one that holds the program itself.
+std::string ProgramDirectory(const char* argv0);
+
+// The *.tvs and *.tvp files of `directory`, sorted by name.
+std::vector<std::string> ListSourceFiles(const std::string& directory);
+
+// Lists `directory`, asks on `out` and reads answers from `in`. Fills `chosen` with the picked
+// paths in the order picked and returns 0; returns -1 when the user cancels (an empty answer or
+// the end of input), with nothing chosen.
+int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
                   std::vector<std::string>& chosen);

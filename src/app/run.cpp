@@ -1,6 +1,5 @@
 #include "app/run.h"
 
-#include <cerrno>
 #include <string>
 
 #include "app/chooser.h"
@@ -76,7 +75,7 @@ int RunMain(int argc, char** argv) {
   }
   if (argc != 1) return 0;
   std::vector<std::string> chosen;
-  if (ChooseSources(argv[0], stdin, stdout, chosen) != 0) return 0;
+  if (ChooseSources(ProgramDirectory(argv[0]), stdin, stdout, chosen) != 0) return 0;
   ConvertSources(run, chosen, ReportStyle::kMessageLine, stdout);
   return 0;
 }

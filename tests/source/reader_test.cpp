@@ -2,15 +2,186 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "app/writer.h"
 
-TEST(Reader, JoinsLinesAfterBackslash) {
+namespace {
+
+std::string ReadAll(SourceReader& source) {
+  std::string text;
+  for (int c; (c = GetSourceChar(source)) != -1;) text.push_back(static_cast<char>(c));
+  return text;
+}
+
+struct WordCase {
+  const char* source;
+  int result;
+  const char* word;
+  const char* written;  // white space copied to the output
+  int next;             // the character read next
+};
+
+}  // namespace
+
+TEST(SourceChars, FoldingJoiningAndEnd) {
+  struct Case {
+    const char* bytes;
+    size_t size;
+    const char* text;
+    int lines;  // SourceLine after reading everything
+  } cases[] = {
+      {"A\\\nB\n", 5, "AB\n", 3},
+      {"A\\\r\nB\n", 6, "AB\n", 3},
+      {"a\\b", 3, "a\\b", 1},
+      {"a\\", 2, "a\\", 1},
+      {"x\r\ny\r", 5, "x\ny\r", 2},
+      {"ab\x1a"
+       "cd\n",
+       6, "ab", 1},
+      {"a\rb", 3, "a\rb", 1},
+  };
+  for (const Case& c : cases) {
+    SourceReader source;
+    LoadSource(source, std::string_view(c.bytes, c.size));
+    EXPECT_EQ(ReadAll(source), c.text) << c.bytes;
+    EXPECT_EQ(source.line, c.lines) << c.bytes;
+    EXPECT_EQ(GetSourceChar(source), -1);
+  }
+}
+
+TEST(SourceChars, ByteTwentySixEndsTheTextForGood) {
   SourceReader source;
-  LoadSource(source, "A\\\nB\n");
-  EXPECT_EQ(GetSourceChar(source), 'A');
-  EXPECT_EQ(GetSourceChar(source), 'B');
-  EXPECT_EQ(source.line, 2);
-  EXPECT_EQ(GetSourceChar(source), '\n');
-  EXPECT_EQ(source.line, 3);
+  LoadSource(source, std::string_view("ab\x1a"
+                                      "cd",
+                                      5));
+  EXPECT_EQ(GetRawSourceChar(source), 'a');
+  EXPECT_EQ(GetRawSourceChar(source), 'b');
+  EXPECT_EQ(GetRawSourceChar(source), -1);
+  EXPECT_EQ(SeekSource(source, 0, SEEK_END), 0);
+  EXPECT_EQ(GetRawSourceChar(source), -1);
+}
+
+TEST(SourceChars, CrlfReaderJoinsNoFoldedLines) {
+  SourceReader source;
+  LoadSource(source, "A\\\r\nB");
+  std::string text;
+  for (int c; (c = GetSourceCharCrlf(source)) != -1;) text.push_back(static_cast<char>(c));
+  EXPECT_EQ(text, "A\\\nB");
+}
+
+TEST(SourcePushback, LastPushedComesFirstAndThirdSlotIsReplaced) {
+  SourceReader source;
+  LoadSource(source, "z");
+  UngetSourceChar(source, 'a');
+  UngetSourceChar(source, 'b');
+  UngetSourceChar(source, 'c');
+  UngetSourceChar(source, 'd');  // replaces c
+  UngetSourceChar(source, 0);    // leaves the slots as they are
+  EXPECT_EQ(TellSource(source), -3);
+  EXPECT_EQ(GetSourceChar(source), 'd');
+  EXPECT_EQ(GetSourceChar(source), 'b');
+  EXPECT_EQ(GetSourceChar(source), 'a');
+  EXPECT_EQ(GetSourceChar(source), 'z');
+  UngetSourceChar(source, -1);
   EXPECT_EQ(GetSourceChar(source), -1);
+}
+
+TEST(SourcePushback, LineFeedsCountBothWays) {
+  SourceReader source;
+  LoadSource(source, "\nx");
+  EXPECT_EQ(GetSourceChar(source), '\n');
+  EXPECT_EQ(source.line, 2);
+  UngetSourceChar(source, '\n');
+  EXPECT_EQ(source.line, 1);
+  EXPECT_EQ(GetSourceChar(source), '\n');
+  EXPECT_EQ(source.line, 2);
+}
+
+TEST(SourcePosition, TellAndSeekReturnToALookAhead) {
+  SourceReader source;
+  LoadSource(source, "SPLINE 3a\nrest");
+  char word[16];
+  ReadSourceToken(source, word, sizeof word);
+  EXPECT_STREQ(word, "SPLINE");
+  long mark = TellSource(source);
+  EXPECT_EQ(mark, 6);
+  ReadSourceToken(source, word, sizeof word);
+  EXPECT_STREQ(word, "3a");
+  EXPECT_EQ(SeekSource(source, mark, SEEK_SET), 0);
+  EXPECT_EQ(GetSourceChar(source), ' ');
+  EXPECT_EQ(GetSourceChar(source), '3');
+}
+
+TEST(SourceLines, ReadSourceLineStopsAfterLineFeedOrCount) {
+  SourceReader source;
+  LoadSource(source, "abcdefgh\nxy");
+  char buffer[16];
+  ASSERT_TRUE(ReadSourceLine(source, buffer, 5));
+  EXPECT_STREQ(buffer, "abcde");
+  ASSERT_TRUE(ReadSourceLine(source, buffer, 15));
+  EXPECT_STREQ(buffer, "fgh\n");
+  ASSERT_TRUE(ReadSourceLine(source, buffer, 15));
+  EXPECT_STREQ(buffer, "xy");
+  EXPECT_FALSE(ReadSourceLine(source, buffer, 15));
+  EXPECT_STREQ(buffer, "");
+}
+
+TEST(SourceWords, ReadStatementWord) {
+  const WordCase cases[] = {
+      {"   X = 1\n", 1, "X ", "   ", '='},
+      {"LINE 1,2\n", 0, "LINE", "", '1'},
+      {"A+B\n", 1, "A+", "", 'B'},
+      {"(1)\n", 1, "(", "", '1'},
+      {":START\n", 0, ":START", "", '\n'},
+      {"X  [2] = 1\n", 1, "X ", "", '['},
+      {"\n\n  REM hi\n", 0, "REM", "\n\n  ", 'h'},
+      {"END", 0, "END", "", -1},
+      {"x\t\t\n", 0, "x", "", -1},
+      {"  \n ", -1, "", "  \n ", -1},
+  };
+  for (const WordCase& c : cases) {
+    SourceReader source;
+    LoadSource(source, c.source);
+    Writer out;
+    char word[128] = {};
+    EXPECT_EQ(ReadStatementWord(source, out, word, sizeof word), c.result) << c.source;
+    EXPECT_STREQ(word, c.word) << c.source;
+    EXPECT_EQ(out.buffer, c.written) << c.source;
+    int next = GetSourceChar(source);
+    if (c.next == -1 && next == '\n') next = GetSourceChar(source);
+    EXPECT_EQ(next, c.next) << c.source;
+  }
+}
+
+TEST(SourceWords, LongWordLosesItsCapacityCharacter) {
+  std::string text(130, 'a');
+  text += " = 1\n";
+  SourceReader source;
+  LoadSource(source, text);
+  Writer out;
+  char word[128];
+  EXPECT_EQ(ReadStatementWord(source, out, word, sizeof word), 0);
+  EXPECT_EQ(std::string(word), std::string(127, 'a'));
+  // The 128th letter was read and lost; reading goes on behind it.
+  EXPECT_EQ(GetSourceChar(source), 'a');
+  EXPECT_EQ(GetSourceChar(source), 'a');
+  EXPECT_EQ(GetSourceChar(source), ' ');
+}
+
+TEST(SourceWords, TokenAndBlanks) {
+  SourceReader source;
+  LoadSource(source, "  \n\tabc def");
+  EXPECT_EQ(SkipSourceBlanks(source), 'a');
+  char token[3] = "zz";
+  ReadSourceToken(source, token, sizeof token);
+  EXPECT_STREQ(token, "ab");
+  EXPECT_EQ(GetSourceChar(source), 'c');
+  SourceReader empty;
+  LoadSource(empty, "   ");
+  char kept[4] = "old";
+  ReadSourceToken(empty, kept, sizeof kept);
+  EXPECT_STREQ(kept, "old");
+  EXPECT_EQ(SkipSourceBlanks(empty), -1);
 }

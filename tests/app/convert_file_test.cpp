@@ -1,0 +1,31 @@
+#include "app/convert_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_state.h"
+
+namespace {
+std::string Convert(std::string_view source) {
+  RunState run;
+  return ConvertText(run, source);
+}
+}  // namespace
+
+TEST(ConvertFile, HeaderMarkerIsSkippedOnlyWhenExact) {
+  using namespace std::string_literals;
+  EXPECT_EQ(Convert("Tarvin\0x = 1\n"s), "x = 1\n");
+  EXPECT_EQ(Convert("Tarvin\0"s), "");
+  EXPECT_EQ(Convert("tarvin\0x = 1\n"s).substr(0, 6), "tarvin");
+  EXPECT_EQ(Convert("Tarvin\nx = 1\n").substr(0, 6), "Tarvin");
+  EXPECT_EQ(Convert("x=1\n"), "x=1\n");
+  EXPECT_EQ(Convert(""), "");
+}
+
+TEST(ConvertFile, InterruptEndsTheFileBeforeItsNextStatement) {
+  RunState run;
+  volatile std::sig_atomic_t interrupted = 1;
+  run.interrupt = &interrupted;
+  EXPECT_EQ(ConvertText(run, "x = 1\n"), "");
+}
