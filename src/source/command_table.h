@@ -13,7 +13,7 @@ struct CommandEntry {
 
 constexpr int kCommandCount = 472;
 
-// Row `index` (0 to kCommandCount - 1).
+// Row `index` (0 to kCommandCount - 1); outside that range an empty row of 0 slots.
 const CommandEntry& CommandAt(int index);
 // Row index of `word`, letter case ignored, or -1.
 int FindCommand(std::string_view word);
