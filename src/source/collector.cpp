@@ -1,6 +1,361 @@
-// Placeholder until the argument collector lands.
 #include "source/collector.h"
 
-int CollectArguments(FileState&, int, const unsigned char*) {
-  return -1;
+#include <cstdint>
+#include <cstring>
+
+#include "app/file_state.h"
+
+namespace {
+
+constexpr int kGatherLimit = kStatementTextSize - 1;  // 3900 bytes of argument text
+constexpr int kRecordTextLimit = kArgumentTextCapacity - 1;
+
+enum class ArgumentEnd { kComma, kLineEnd, kInputEnd, kTextFull, kParenthesis };
+
+// One argument as gathered: the decoded text in the StatementText and, for a string literal, the
+// form in which it was written (in double quotes) for the record's text.
+struct GatheredArgument {
+  int length = 0;
+  bool literal = false;
+  bool failed = false;
+  int depth = 0;
+  ArgumentEnd end = ArgumentEnd::kInputEnd;
+  std::array<char, kArgumentTextCapacity> written{};
+  int written_length = 0;
+  bool written_too_long = false;
+};
+
+struct Collection {
+  FileState& file;
+  GatheredArgument arg;
+  int last_char = 0;  // the last character the collector read
+};
+
+int Next(Collection& co) {
+  co.last_char = GetSourceChar(co.file.source);
+  return co.last_char;
+}
+void Unget(Collection& co, int c) {
+  UngetSourceChar(co.file.source, c);
+}
+
+bool IsOctalDigit(int c) {
+  return c >= '0' && c <= '7';
+}
+// Letters, digits, punctuation marks and the bytes above 127: the characters an argument keeps.
+bool IsVisible(int c) {
+  return c > ' ' && c != 127;
+}
+bool CountsParentheses(int kind_class) {
+  return kind_class >= 1 && kind_class <= 4;
+}
+
+// Appends to the decoded text; false when the 3900 bytes are used up.
+bool Keep(Collection& co, int c) {
+  co.file.statement_text[co.arg.length++] = static_cast<char>(c);
+  co.file.statement_text[co.arg.length] = '\0';
+  return co.arg.length < kGatherLimit;
+}
+
+void KeepWritten(GatheredArgument& arg, std::string_view text) {
+  for (char c : text) {
+    if (arg.written_length >= kRecordTextLimit) {
+      arg.written_too_long = true;
+      return;
+    }
+    arg.written[arg.written_length++] = c;
+  }
+}
+
+// Text outside a string literal: up to a comma (at depth 0 for a class that counts parentheses),
+// the line end, the end of input or 3900 bytes. Unquoted arguments lose their tabs and other
+// control characters; blanks stay.
+void GatherPlain(Collection& co, int c, bool counting) {
+  GatheredArgument& arg = co.arg;
+  for (;; c = Next(co)) {
+    if (c == -1) {
+      arg.end = ArgumentEnd::kInputEnd;
+      return;
+    }
+    if (c == '\n') {
+      arg.end = ArgumentEnd::kLineEnd;
+      return;
+    }
+    if (c == ',' && (!counting || arg.depth == 0)) {
+      arg.end = ArgumentEnd::kComma;
+      return;
+    }
+    if (c != ' ' && !IsVisible(c)) continue;
+    bool room = Keep(co, c);
+    if (counting && c == '(') ++arg.depth;
+    if (counting && c == ')' && --arg.depth < 0) {
+      arg.end = ArgumentEnd::kParenthesis;
+      return;
+    }
+    if (!room) {
+      arg.end = ArgumentEnd::kTextFull;
+      return;
+    }
+  }
+}
+
+// The escape after a backslash inside a string literal: keeps the decoded character and the
+// escape as written. A backslash before fewer than three octal digits stands for its first
+// digit; the digits after it are read again as ordinary characters.
+bool GatherEscape(Collection& co) {
+  int c = Next(co);
+  char escape[5] = {'\\', 0, 0, 0, 0};
+  int value = c;
+  switch (c) {
+    case -1:
+      Unget(co, -1);
+      KeepWritten(co.arg, "\\");
+      return Keep(co, '\\');
+    case 'b':
+      value = 8;
+      break;
+    case 'f':
+      value = 12;
+      break;
+    case 'n':
+      value = 10;
+      break;
+    case 'r':
+      value = 13;
+      break;
+    case 't':
+      value = 9;
+      break;
+    default:
+      break;
+  }
+  escape[1] = static_cast<char>(c);
+  if (IsOctalDigit(c)) {
+    int c2 = Next(co);
+    if (IsOctalDigit(c2)) {
+      int c3 = Next(co);
+      if (IsOctalDigit(c3)) {
+        value = ((c - '0') * 64 + (c2 - '0') * 8 + (c3 - '0')) & 0xff;
+        escape[2] = static_cast<char>(c2);
+        escape[3] = static_cast<char>(c3);
+      } else {
+        Unget(co, c3);
+        Unget(co, c2);
+      }
+    } else {
+      Unget(co, c2);
+    }
+  }
+  KeepWritten(co.arg, escape);
+  return Keep(co, value);
+}
+
+// A string literal after its opening quote. It ends at its own quote character; after that only
+// blanks and control characters may stand before the comma or the line end. A literal that never
+// closes ends at the end of input or after 3900 bytes, and the statement fails.
+void GatherLiteral(Collection& co, int quote) {
+  GatheredArgument& arg = co.arg;
+  arg.literal = true;
+  KeepWritten(arg, "\"");
+  for (;;) {
+    int c = Next(co);
+    if (c == -1) {
+      arg.failed = true;
+      return;
+    }
+    if (c == quote) break;
+    bool room;
+    if (c == '\\') {
+      room = GatherEscape(co);
+    } else {
+      char ch = static_cast<char>(c);
+      KeepWritten(arg, c == '"' ? std::string_view("\\\"") : std::string_view(&ch, 1));
+      room = Keep(co, c);
+    }
+    if (!room) {
+      arg.failed = true;
+      return;
+    }
+  }
+  KeepWritten(arg, "\"");
+  for (;;) {
+    int c = Next(co);
+    if (c == -1 || c == '\n' || c == ',') {
+      arg.end = c == ','  ? ArgumentEnd::kComma
+                : c == -1 ? ArgumentEnd::kInputEnd
+                          : ArgumentEnd::kLineEnd;
+      return;
+    }
+    if (IsVisible(c)) {
+      arg.failed = true;
+      return;
+    }
+  }
+}
+
+// Skips the blanks and tabs in front of the argument and gathers it; `kind_class` becomes 0 when
+// a class-8 slot receives a string literal.
+void GatherArgument(Collection& co, int& kind_class) {
+  co.arg = GatheredArgument{};
+  co.file.statement_text[0] = '\0';
+  int c = Next(co);
+  while (c == ' ' || c == '\t') c = Next(co);
+  if ((c == '"' || c == '`') && (kind_class == 0 || kind_class == 8)) {
+    kind_class = 0;
+    GatherLiteral(co, c);
+  } else {
+    GatherPlain(co, c, CountsParentheses(kind_class) || kind_class == 8);
+  }
+}
+
+void SetText(ArgumentRecord& record, const char* text, int length) {
+  std::memcpy(record.text.data(), text, static_cast<size_t>(length));
+  record.text[length] = '\0';
+}
+
+// Copies the decoded text below the area's high end; false when it does not fit.
+bool CopyIntoArea(ArgumentStack& args, const char* text, int length, ArgumentRecord& record) {
+  if (!args.area || args.area_high - (length + 1) < args.area_low) return false;
+  args.area_high -= length + 1;
+  char* copy = args.area + args.area_high;
+  std::memcpy(copy, text, static_cast<size_t>(length));
+  copy[length] = '\0';
+  record.text_copy = copy;
+  return true;
+}
+
+// Places a 64-bit real at the area's low end (at an address fit for a double).
+bool PutRealIntoArea(ArgumentStack& args, double value, ArgumentRecord& record) {
+  if (!args.area) return false;
+  auto address = reinterpret_cast<uintptr_t>(args.area + args.area_low);
+  int pad = static_cast<int>((alignof(double) - address % alignof(double)) % alignof(double));
+  if (args.area_high - args.area_low - pad < 9) return false;
+  args.area_low += pad;
+  auto* real = reinterpret_cast<double*>(args.area + args.area_low);
+  *real = value;
+  args.area_low += static_cast<int>(sizeof(double));
+  record.real_value = real;
+  return true;
+}
+
+bool FitsInt32(double value) {
+  return value > -2147483649.0 && value < 2147483648.0;
+}
+
+enum class Stored { kArgument, kEmpty, kFailed };
+
+// Stores the gathered argument in `record` by its class.
+Stored StoreArgument(Collection& co, int kind_class, ArgumentRecord& record) {
+  const GatheredArgument& arg = co.arg;
+  const char* text = co.file.statement_text.data();
+  ArgumentStack& args = co.file.args;
+  if (arg.depth != 0) return Stored::kFailed;
+  if (arg.literal) {
+    if (arg.written_too_long) return Stored::kFailed;
+    SetText(record, arg.written.data(), arg.written_length);
+  } else {
+    if (arg.length > kRecordTextLimit) return Stored::kFailed;
+    SetText(record, text, arg.length);
+  }
+  record.status = kRecordArgument;
+  if (arg.length == 0 && !arg.literal) return Stored::kEmpty;
+  switch (kind_class) {
+    case 0:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      if (!CopyIntoArea(args, text, arg.length, record)) return Stored::kFailed;
+      return Stored::kArgument;
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+      std::array<char, kStatementTextSize> copy;
+      std::memcpy(copy.data(), text, static_cast<size_t>(arg.length) + 1);
+      const double* value = EvaluateText(co.file.eval, copy.data());
+      if (!value) return Stored::kFailed;
+      if (kind_class <= 2 && !FitsInt32(*value)) return Stored::kFailed;
+      if (kind_class == 1) record.int_value = TruncateToInt32(*value);
+      if (kind_class == 2) record.int_value2 = TruncateToInt32(*value);
+      if (kind_class == 3) record.short_real = static_cast<float>(*value);
+      if (kind_class == 4 && !PutRealIntoArea(args, *value, record)) return Stored::kFailed;
+      return Stored::kArgument;
+    }
+    default:
+      return Stored::kFailed;
+  }
+}
+
+// Moves the stack cursor to the next record and makes it blank; false at the stack's end.
+bool NextRecord(ArgumentStack& args) {
+  if (args.cursor + 1 >= kArgumentRecordCapacity) return false;
+  args.records[++args.cursor] = ArgumentRecord{};
+  return true;
+}
+
+void Finish(Collection& co) {
+  if (co.last_char != '\n') {
+    for (int c = Next(co); c != '\n' && c != -1;) c = Next(co);
+  }
+  ArgumentStack& args = co.file.args;
+  args.gap_start = args.area ? args.area + args.area_low : nullptr;
+  args.gap_size = args.area_high - args.area_low;
+  args.cursor = 0;
+  args.kind_cursor = 0;
+}
+
+}  // namespace
+
+int CollectArguments(FileState& file, int slot_count, const unsigned char* signature) {
+  ArgumentStack& args = file.args;
+  args.area_low = 0;
+  args.area_high = kArgumentAreaHighEnd;
+  file.statement_text[0] = '\0';
+  if (slot_count > 0 && !signature) return -1;
+  Collection co{file, {}, 0};
+  bool reading = slot_count > 0;
+  int count = 0;
+  for (int i = 0;; ++i) {
+    if (i >= slot_count) {
+      if (!reading) break;
+      i = slot_count - 1;
+    }
+    unsigned char b = signature[i];
+    int kind_class = b & kKindClassMask;
+    bool optional = (b & kKindOptional) != 0;
+    bool repeating = (b & kKindRepeats) != 0;
+    if (args.kind_cursor < 0 || args.kind_cursor >= kArgumentKindCapacity) return -1;
+    if (args.cursor < 1 || args.cursor >= kArgumentRecordCapacity) return -1;
+    unsigned char& kind = args.kinds[args.kind_cursor];
+    bool empty = true;
+    if (reading) {
+      GatherArgument(co, kind_class);
+      if (co.arg.failed) return -1;
+      Stored stored = StoreArgument(co, kind_class, args.records[args.cursor]);
+      if (stored == Stored::kFailed) return -1;
+      empty = stored == Stored::kEmpty;
+      if (co.arg.end != ArgumentEnd::kComma || (i == slot_count - 1 && !repeating)) {
+        reading = false;
+      }
+      if (!empty) {
+        kind = static_cast<unsigned char>(kind_class);
+        if (!NextRecord(args)) return -1;
+      } else if (repeating && !reading) {
+        break;  // the empty record stays under the cursor
+      } else if (!NextRecord(args)) {
+        return -1;
+      }
+    } else if (repeating) {
+      break;
+    }
+    if (empty) {
+      if (!optional) return -1;
+      kind = static_cast<unsigned char>(kind_class | kKindOptional);
+    }
+    ++count;
+    ++args.kind_cursor;
+  }
+  Finish(co);
+  return count;
 }

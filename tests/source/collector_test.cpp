@@ -1,0 +1,266 @@
+#include "source/collector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/file_state.h"
+
+namespace {
+
+// Signature bytes from the table's notation: "4x3 1?x5 0*" (class digit, ? optional, * repeats,
+// xN for N equal slots).
+std::vector<unsigned char> Signature(std::string_view notation) {
+  std::vector<unsigned char> bytes;
+  for (size_t i = 0; i < notation.size();) {
+    if (notation[i] == ' ') {
+      ++i;
+      continue;
+    }
+    unsigned char b = static_cast<unsigned char>(notation[i++] - '0');
+    int repeat = 1;
+    for (; i < notation.size() && notation[i] != ' '; ++i) {
+      if (notation[i] == '?') b |= kKindOptional;
+      if (notation[i] == '*') b |= kKindRepeats;
+      if (notation[i] == 'x') repeat = std::stoi(std::string(notation.substr(i + 1)));
+    }
+    bytes.insert(bytes.end(), repeat, b);
+  }
+  return bytes;
+}
+
+// A file state around an in-memory source, positioned as the classifier leaves it after the
+// keyword: every record blank and the cursor on record 1.
+struct Statement {
+  RunState run;
+  Writer out;
+  std::unique_ptr<FileState> file;
+
+  explicit Statement(std::string_view source) : file(std::make_unique<FileState>(run, out)) {
+    LoadSource(file->source, source);
+    SetUpFileState(*file);
+    ResetArguments(file->args);
+    file->args.cursor = 1;
+  }
+  int Collect(std::string_view notation) {
+    std::vector<unsigned char> signature = Signature(notation);
+    return CollectArguments(*file, static_cast<int>(signature.size()), signature.data());
+  }
+  const ArgumentRecord& Record(int i) const { return file->args.records[i]; }
+  std::string Text(int i) const { return Record(i).text.data(); }
+  std::string Copy(int i) const { return Record(i).text_copy ? Record(i).text_copy : "(null)"; }
+  unsigned char Kind(int i) const { return file->args.kinds[i]; }
+  std::string StatementText() const { return file->statement_text.data(); }
+  std::string Rest() {
+    std::string rest;
+    for (int c; (c = GetSourceChar(file->source)) != -1;) rest.push_back(static_cast<char>(c));
+    return rest;
+  }
+};
+
+constexpr const char* kPointSignature = "4x3 1?x5";
+
+}  // namespace
+
+TEST(Collector, RequiredRealsAndOmittedOptionals) {
+  Statement s("1,2, 3\nNEXT");
+  ASSERT_EQ(s.Collect(kPointSignature), 8);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(s.Text(i), std::to_string(i));
+    EXPECT_EQ(s.Record(i).status, kRecordArgument);
+    ASSERT_NE(s.Record(i).real_value, nullptr);
+    EXPECT_EQ(*s.Record(i).real_value, i);
+  }
+  EXPECT_EQ(s.Record(4).status, kRecordBlank);
+  EXPECT_EQ(s.Text(4), "");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Kind(i), 4);
+  for (int i = 3; i < 8; ++i) EXPECT_EQ(s.Kind(i), 0x11);
+  EXPECT_EQ(s.file->args.cursor, 0);
+  EXPECT_EQ(s.file->args.kind_cursor, 0);
+  // Three reals at the low end and no text copies: the gap runs from there to the high end.
+  EXPECT_EQ(s.file->args.gap_start, s.file->args.area + 24);
+  EXPECT_EQ(s.file->args.gap_size, kArgumentAreaHighEnd - 24);
+  EXPECT_EQ(s.Rest(), "NEXT");
+}
+
+TEST(Collector, IntegerAndRealClasses) {
+  Statement s("7.9, -2147483648.5, 0.25, 2147483647.9\n");
+  ASSERT_EQ(s.Collect("1 2 3 1"), 4);
+  EXPECT_EQ(s.Record(1).int_value, 7);
+  EXPECT_EQ(s.Record(2).int_value2, INT32_MIN);
+  EXPECT_EQ(s.Record(3).short_real, 0.25f);
+  EXPECT_EQ(s.Record(4).int_value, INT32_MAX);
+  EXPECT_EQ(s.Text(2), "-2147483648.5");
+}
+
+TEST(Collector, TextCopiesGoDownwardFromTheHighEnd) {
+  Statement s("ab, 2, cde\n");
+  ASSERT_EQ(s.Collect("0 4 7"), 3);
+  ArgumentStack& args = s.file->args;
+  EXPECT_EQ(s.Record(1).text_copy, args.area + 2998);  // "ab" with its terminator at 3000
+  EXPECT_EQ(s.Record(3).text_copy, args.area + 2994);
+  EXPECT_EQ(s.Copy(3), "cde");
+  EXPECT_EQ(args.gap_start, args.area + 8);
+  EXPECT_EQ(args.gap_size, 2994 - 8);
+}
+
+TEST(Collector, RepeatingSlots) {
+  struct Case {
+    const char* source;
+    const char* signature;
+    int result;
+    std::vector<std::string> texts;  // records 1.., then the record under test must be blank
+    std::vector<unsigned char> kinds;
+  } cases[] = {
+      {"\"a\", X, Y\n", "0 8*", 3, {"\"a\"", "X", "Y"}, {0, 8, 8}},
+      {"\"a\", \"b\"\n", "0 8*", 2, {"\"a\"", "\"b\""}, {0, 0}},
+      {"\"a\"\n", "0 8*", 1, {"\"a\""}, {0}},
+      {"\"a\",\n", "0 8*", 1, {"\"a\"", ""}, {0}},
+      {"\n", "7*", 0, {""}, {}},
+      {"1,,2\n", "2? 3?*", 3, {"1", "", "2"}, {2, 0x13, 3}},
+      {"X\n", "6 5? 4*", 2, {"X"}, {6, 0x15}},
+  };
+  for (const Case& c : cases) {
+    Statement s(c.source);
+    ASSERT_EQ(s.Collect(c.signature), c.result) << c.source;
+    size_t n = c.texts.size();
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(s.Text(i + 1), c.texts[i]) << c.source;
+      EXPECT_EQ(s.Record(i + 1).status, kRecordArgument) << c.source;
+    }
+    EXPECT_EQ(s.Record(n + 1).status, kRecordBlank) << c.source;
+    for (size_t i = 0; i < c.kinds.size(); ++i) EXPECT_EQ(s.Kind(i), c.kinds[i]) << c.source;
+  }
+}
+
+TEST(Collector, StringLiteralsKeepTheirWrittenFormAndDecodeTheirValue) {
+  struct Case {
+    const char* source;
+    const char* text;  // the record's text
+    const char* copy;  // the decoded value
+  } cases[] = {
+      {"`abc`\n", "\"abc\"", "abc"},
+      {"\"\\101\"\n", "\"\\101\"", "A"},
+      {"\"\\12x\"\n", "\"\\12x\"", "12x"},
+      {"\"\\1\"\n", "\"\\1\"", "1"},
+      {"\"\\q\"\n", "\"\\q\"", "q"},
+      {"\"\\t\\b\\f\\r\"\n", "\"\\t\\b\\f\\r\"", "\t\b\f\r"},
+      {"\"Done\\n\"\n", "\"Done\\n\"", "Done\n"},
+      {"\"say \\\"hi\\\"\"\n", "\"say \\\"hi\\\"\"", "say \"hi\""},
+      {"`say \"hi\"`\n", "\"say \\\"hi\\\"\"", "say \"hi\""},
+      {"\"a\tb,c\"\n", "\"a\tb,c\"", "a\tb,c"},
+      {"\"two\nlines\"\n", "\"two\nlines\"", "two\nlines"},
+      {"\"\\377\\400\"\n", "\"\\377\\400\"", "\xff"},  // \400 keeps its low eight bits: 0
+      {"\"\"\n", "\"\"", ""},
+  };
+  for (const Case& c : cases) {
+    Statement s(c.source);
+    ASSERT_EQ(s.Collect("0"), 1) << c.source;
+    EXPECT_EQ(s.Text(1), c.text) << c.source;
+    EXPECT_EQ(s.Copy(1), c.copy) << c.source;
+    EXPECT_EQ(s.Kind(0), 0) << c.source;  // present, even when empty
+    EXPECT_EQ(s.Rest(), "") << c.source;
+  }
+}
+
+TEST(Collector, LiteralInAnExpressionSlotBecomesClassZero) {
+  Statement s("\"x\"  \t, `y`, z(1, 2)\n");
+  ASSERT_EQ(s.Collect("8*"), 3);
+  EXPECT_EQ(s.Text(1), "\"x\"");
+  EXPECT_EQ(s.Text(2), "\"y\"");
+  EXPECT_EQ(s.Text(3), "z(1, 2)");
+  EXPECT_EQ(s.Kind(0), 0);
+  EXPECT_EQ(s.Kind(1), 0);
+  EXPECT_EQ(s.Kind(2), 8);
+}
+
+TEST(Collector, UnquotedText) {
+  struct Case {
+    const char* source;
+    const char* signature;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"f(1,2)\n", "0 0", {"f(1", "2)"}},  // classes without parentheses end at commas
+      {"g(a,(b,c)), d\n", "8 8", {"g(a,(b,c))", "d"}},
+      {"a\tb c ,d\n", "0 0", {"ab c ", "d"}},        // tabs dropped, blanks kept
+      {"  \t\"q\" r,s\n", "5 5", {"\"q\" r", "s"}},  // only classes 0 and 8 know literals
+      {"a\rb\n", "7", {"ab"}},
+  };
+  for (const Case& c : cases) {
+    Statement s(c.source);
+    ASSERT_EQ(s.Collect(c.signature), static_cast<int>(c.texts.size())) << c.source;
+    for (size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(s.Text(i + 1), c.texts[i]) << c.source;
+  }
+}
+
+TEST(Collector, RestOfTheLineAfterTheLastSlotIsDropped) {
+  Statement s("1,2,3,4,5,6,7,8,9\nNEXT");
+  ASSERT_EQ(s.Collect(kPointSignature), 8);
+  EXPECT_EQ(s.Text(8), "8");
+  EXPECT_EQ(s.Record(9).status, kRecordBlank);
+  EXPECT_EQ(s.Rest(), "NEXT");
+}
+
+TEST(Collector, NoSlotsReadsTheLineEndLeftBehindTheKeyword) {
+  Statement s("\nNEXT");
+  EXPECT_EQ(CollectArguments(*s.file, 0, nullptr), 0);
+  EXPECT_EQ(s.Rest(), "NEXT");
+}
+
+TEST(Collector, FailuresLeaveTheLastArgumentAndTheRestOfTheLine) {
+  struct Case {
+    const char* source;
+    const char* signature;
+    const char* statement_text;
+    const char* rest;
+  } cases[] = {
+      {"1,,3\nN", kPointSignature, "", "3\nN"},     // required slot left empty
+      {"1,2\nN", "4x6 1?x7", "2", "N"},             // required slots missing
+      {"\"abc\" x, y\nN", "0 0", "abc", ", y\nN"},  // text after the closing quote
+      {"(1, 2\nN", "8", "(1, 2", "N"},              // parenthesis not closed
+      {"1), 2\nN", "1 1", "1)", ", 2\nN"},          // closing parenthesis below depth 0
+      {"1+\nN", "4", "1+", "N"},                    // rejected by the translator
+      {"3e9\nN", "1", "3e9", "N"},                  // beyond the 32-bit range
+      {"-3e9\nN", "2", "-3e9", "N"},
+      {"\"abc\nN", "0", "abc\nN", ""},  // literal never closed
+      {"`ab\\", "0", "ab\\", ""},
+  };
+  for (const Case& c : cases) {
+    Statement s(c.source);
+    EXPECT_EQ(s.Collect(c.signature), -1) << c.source;
+    EXPECT_EQ(s.StatementText(), c.statement_text) << c.source;
+    EXPECT_EQ(s.Rest(), c.rest) << c.source;
+  }
+}
+
+TEST(Collector, LiteralLongerThanTheTextLimitFails) {
+  std::string source = "\"" + std::string(4000, 'a') + "\"\n";
+  Statement s(source);
+  EXPECT_EQ(s.Collect("0"), -1);
+  EXPECT_EQ(s.StatementText().size(), 3900u);
+}
+
+TEST(Collector, CapacitiesFailTheStatement) {
+  auto words = [](int n, int length) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += (i ? "," : "") + std::string(length, 'w');
+    return text + "\n";
+  };
+  // A record holds 251 characters; a literal counts with its quotes as written.
+  EXPECT_EQ(Statement(words(1, 251)).Collect("0"), 1);
+  EXPECT_EQ(Statement(words(1, 252)).Collect("0"), -1);
+  EXPECT_EQ(Statement("\"" + std::string(249, 'q') + "\"\n").Collect("0"), 1);
+  EXPECT_EQ(Statement("\"" + std::string(250, 'q') + "\"\n").Collect("0"), -1);
+  EXPECT_EQ(Statement("\"" + std::string(124, 'q') + "\\n\"\n").Collect("0"), 1);
+  // Eleven copies of 252 bytes fit into the 3001 bytes below the high end, twelve do not.
+  EXPECT_EQ(Statement(words(11, 251)).Collect("7*"), 11);
+  EXPECT_EQ(Statement(words(12, 251)).Collect("7*"), -1);
+  // One kind byte per argument: a hundred arguments, no more.
+  EXPECT_EQ(Statement(words(100, 1)).Collect("7*"), 100);
+  EXPECT_EQ(Statement(words(101, 1)).Collect("7*"), -1);
+  EXPECT_EQ(Statement("\n").Collect("1?x101"), -1);
+  // A slot of no known class cannot be collected.
+  EXPECT_EQ(Statement("1,2\n").Collect("1 9"), -1);
+}
