@@ -1,0 +1,155 @@
+#include "source/directives.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/app_fixture.h"
+#include "app/file_state.h"
+
+namespace {
+
+using Handler = int (*)(FileState&, const char*, int);
+
+constexpr int kWordCapacity = 128;
+
+class Directives : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (console_) std::fclose(console_);
+  }
+
+  // A fresh file, its console and its output, reading `text`.
+  void Load(std::string_view text) {
+    if (console_) std::fclose(console_);
+    console_ = std::tmpfile();
+    ASSERT_NE(console_, nullptr);
+    run_.console = console_;
+    out_ = Writer{};
+    file_ = std::make_unique<FileState>(run_, out_);
+    LoadSource(file_->source, text);
+    SetUpFileState(*file_);
+  }
+
+  // Reads the next statement's first word as the classifier does and hands it to `handler`.
+  int Next(Handler handler) {
+    char word[kWordCapacity] = {};
+    EXPECT_EQ(ReadStatementWord(file_->source, out_, word, kWordCapacity), 0);
+    return handler(*file_, word, kWordCapacity);
+  }
+
+  std::string Rest() {
+    std::string rest;
+    for (int c; (c = GetSourceChar(file_->source)) != -1;) rest.push_back(static_cast<char>(c));
+    return rest;
+  }
+
+  std::string Console() { return StreamText(console_); }
+
+  RunState run_;
+  Writer out_;
+  std::unique_ptr<FileState> file_;
+  std::FILE* console_ = nullptr;
+};
+
+struct HandlerCase {
+  Handler handler;
+  std::string source;
+  int result;
+  std::string written;
+  std::string rest;  // what the next statement reads
+};
+
+TEST_F(Directives, HandlersOnOneStatement) {
+  std::string long_tail(4000, 'A');
+  const HandlerCase cases[] = {
+      {HandleRem, "rem   a remark\nNEXT", -4, "rem a remark\n", "NEXT"},
+      {HandleRem, "REM\nX", -4, "REM \n", "X"},
+      {HandleRem, "REM a\\\nb\r\nc", -4, "REM ab\n", "c"},
+      {HandleRem, "REM tail", -1, "REM tail", ""},
+      {HandleOnGoto, "ON X GOTO P, Q\nN", -4, "ON X GOTO P, Q\n", "N"},
+      {HandleOnGoto, "on x goto p\n", -4, "on x goto p\n", ""},
+      {HandleOnGoto, "ON X\tGOTO P", -4, "ON X\tGOTO P", ""},
+      {HandleOnGoto, "ON X GOSUB P\nN", -1, "", "N"},
+      {HandleOnGoto, "ON", -1, "", ""},
+      {HandleOnGoto, "ON X GOTO " + long_tail + "\n", -4,
+       "ON X GOTO " + long_tail.substr(0, 3900 - 7), long_tail.substr(3900 - 7) + "\n"},
+      {HandleLineMarker, "#LINE 12 \"a.tvs\"\n   X", -2, "", "   X"},
+      {HandleLineMarker, "#line " + long_tail, -2, "", long_tail.substr(80)},
+  };
+  for (const HandlerCase& c : cases) {
+    SCOPED_TRACE(c.source.substr(0, 40));
+    Load(c.source);
+    EXPECT_EQ(Next(c.handler), c.result);
+    EXPECT_EQ(out_.buffer, c.written);
+    EXPECT_EQ(Rest(), c.rest);
+    EXPECT_EQ(Console(), "");
+  }
+}
+
+TEST_F(Directives, LabelLinesAreWrittenLikeRemarks) {
+  Load(":START   a remark\n:\n:Other\n");
+  EXPECT_EQ(Next(DefineLabel), -4);
+  EXPECT_EQ(Next(DefineLabel), -3);  // a lone colon defines nothing
+  EXPECT_EQ(Next(DefineLabel), -4);
+  EXPECT_EQ(out_.buffer, ":START a remark\n: \n:Other \n");
+  EXPECT_EQ(file_->labels.count, 2);
+  EXPECT_EQ(Console(), "");
+}
+
+TEST_F(Directives, DuplicateLabelIsReportedAndEndsTheFile) {
+  struct Case {
+    const char* source;
+    const char* written;
+    const char* reported;
+  } cases[] = {
+      {":START\n:START\nREM\n", ":START \n:START \n", "START"},
+      {":Start\n:START x\nREM\n", ":Start \n:START x\n", "START"},
+      // Alike in their first 12 characters.
+      {":ABCDEFGHIJKLMN\n:abcdefghijklXY\n", ":ABCDEFGHIJKLMN \n:abcdefghijklXY \n",
+       "abcdefghijkl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Load(c.source);
+    EXPECT_EQ(Next(DefineLabel), -4);
+    EXPECT_EQ(Next(DefineLabel), -1);
+    EXPECT_EQ(out_.buffer, c.written);
+    EXPECT_EQ(Console(), c.reported);
+    EXPECT_EQ(file_->labels.count, 1);
+  }
+}
+
+TEST_F(Directives, FullLabelTableEndsTheFile) {
+  std::string source;
+  for (int i = 0; i <= kLabelCapacity; ++i) source += ":L" + std::to_string(i) + "\n";
+  Load(source);
+  for (int i = 0; i < kLabelCapacity; ++i) ASSERT_EQ(Next(DefineLabel), -4) << i;
+  EXPECT_EQ(Next(DefineLabel), -1);
+  EXPECT_EQ(Console(), "L1000");
+  EXPECT_EQ(file_->labels.count, kLabelCapacity);
+  EXPECT_TRUE(out_.buffer.ends_with(":L999 \n:L1000 \n"));
+}
+
+TEST(FindNoCase, FirstPlaceIgnoringCase) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    int place;
+  } cases[] = {
+      {"X GOTO P", " GOTO", 1},
+      {"x goto p", " GOTO", 1},
+      {"aaab", "AAB", 1},
+      {"GOT", "GOTO", -1},
+      {"", "x", -1},
+      {"", "", -1},
+      {"abc", "", 0},
+      {"xGoTo", "gOtO", 1},
+      {"a GOTO b GOTO", " goto", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindNoCase(c.text, c.pattern), c.place) << c.text;
+}
+
+}  // namespace
