@@ -1,0 +1,149 @@
+#include "source/classifier.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+#include "app/file_state.h"
+#include "source/command_table.h"
+#include "source/directive_table.h"
+
+namespace {
+
+struct Classified {
+  RunState run;
+  Writer out;
+  std::unique_ptr<FileState> file;
+
+  explicit Classified(std::string_view source) : file(std::make_unique<FileState>(run, out)) {
+    LoadSource(file->source, source);
+    SetUpFileState(*file);
+  }
+  int Classify() { return ClassifyStatement(*file); }
+  std::string Keyword() const { return file->args.records[0].text.data(); }
+  std::string Rest() {
+    std::string rest;
+    for (int c; (c = GetSourceChar(file->source)) != -1;) rest.push_back(static_cast<char>(c));
+    return rest;
+  }
+};
+
+}  // namespace
+
+TEST(Classifier, ExpressionStatementsAreWrittenBackAsRead) {
+  struct Case {
+    const char* source;
+    const char* written;
+  } cases[] = {
+      {"X = 1\nN", "X = 1\n"},
+      {"  X    =    1\nN", "  X =    1\n"},  // one blank after the word
+      {"X\t[2] = 1\nN", "X [2] = 1\n"},
+      {"LINE = 5\nN", "LINE = 5\n"},  // a keyword followed by "=" is no command
+      {"A+B\nN", "A+B\n"},
+      {"(1)\nN", "(1)\n"},
+      {"\"q\" x\nN", "\"q\" x\n"},
+      {"\tFOO\nN", "\tFOO \n"},  // a word that names nothing gets one blank
+      {"FOO  bar  baz\nN", "FOO bar  baz\n"},
+      {"#PRAGMA x\nN", "#PRAGMA x\n"},
+  };
+  for (const Case& c : cases) {
+    Classified s(c.source);
+    int result = s.Classify();
+    EXPECT_TRUE(result == -2 || result == -4) << c.source;
+    EXPECT_EQ(s.out.buffer, c.written) << c.source;
+    EXPECT_EQ(s.Rest(), "N") << c.source;
+  }
+}
+
+TEST(Classifier, VerdictDecidesOnlyTheLastLineEnd) {
+  struct Case {
+    const char* source;
+    int result;
+    const char* written;
+  } cases[] = {
+      {"12", -2, "12"},
+      {"1+\n", -4, "1+\n"},
+      {"1+", -4, "1+\n"},
+  };
+  for (const Case& c : cases) {
+    Classified s(c.source);
+    EXPECT_EQ(s.Classify(), c.result) << c.source;
+    EXPECT_EQ(s.out.buffer, c.written) << c.source;
+  }
+}
+
+TEST(Classifier, LongStatementEndsAfter3900Characters) {
+  std::string line = "1" + std::string(3999, '+') + "\n";
+  Classified s(line);
+  EXPECT_EQ(s.Classify(), -4);
+  EXPECT_TRUE(s.out.buffer == line.substr(0, 3900) + "\n") << s.out.buffer.size();
+  EXPECT_TRUE(s.Rest() == line.substr(3900));
+}
+
+TEST(Classifier, CommandKeywordInAnyCase) {
+  Classified s("   circle 0,0,0,5\n");
+  int row = s.Classify();
+  ASSERT_GE(row, 0);
+  EXPECT_STREQ(CommandAt(row).keyword, "CIRCLE");
+  EXPECT_EQ(s.Keyword(), "circle");
+  EXPECT_EQ(s.file->args.records[0].status, kRecordBlank);
+  EXPECT_EQ(s.file->args.cursor, 1);
+  EXPECT_EQ(s.out.buffer, "   ");
+  EXPECT_EQ(s.Rest(), "0,0,0,5\n");
+}
+
+TEST(Classifier, PreparesAFreshArgumentState) {
+  Classified s("EXIT\n");
+  s.file->args.records[3].status = kRecordArgument;
+  s.file->args.kind_cursor = 5;
+  ASSERT_GE(s.Classify(), 0);
+  EXPECT_EQ(s.file->args.records[3].status, kRecordBlank);
+  EXPECT_EQ(s.file->args.kind_cursor, 0);
+}
+
+TEST(Classifier, SplineLooksAheadForSpline3) {
+  struct Case {
+    const char* source;
+    const char* keyword;  // the row chosen
+    const char* rest;     // where the collector goes on
+  } cases[] = {
+      {"Spline A3, B, 2\n", "SPLINE3", "A3, B, 2\n"},
+      {"SPLINE  AB, B, 2\n", "SPLINE", "AB, B, 2\n"},
+      {"SPLINE\nX3 = 1\n", "SPLINE3", "\nX3 = 1\n"},  // the look-ahead reads into the next line
+      {"SPLINE", "SPLINE", ""},
+  };
+  for (const Case& c : cases) {
+    Classified s(c.source);
+    int row = s.Classify();
+    ASSERT_GE(row, 0) << c.source;
+    EXPECT_STREQ(CommandAt(row).keyword, c.keyword) << c.source;
+    EXPECT_EQ(s.Keyword(), std::string(c.source).substr(0, 6)) << c.source;
+    EXPECT_EQ(s.Rest(), c.rest) << c.source;
+  }
+}
+
+TEST(Classifier, EndOfSourceAndEscape) {
+  Classified empty("  \n");
+  EXPECT_EQ(empty.Classify(), -1);
+  EXPECT_EQ(empty.out.buffer, "  \n");
+
+  Classified stopped("  X = 1\n");
+  volatile std::sig_atomic_t pressed = 1;
+  stopped.run.interrupt = &pressed;
+  EXPECT_EQ(stopped.Classify(), -1);
+  EXPECT_EQ(stopped.out.buffer, "");
+  EXPECT_EQ(stopped.Rest(), "  X = 1\n");
+}
+
+TEST(DirectiveTable, FindsEveryKeywordInAnyCase) {
+  for (const char* word :
+       {"#LINE", "#line", "array", "Char", "DOUBLE", "float", "INT", "local", "LONG", "on", "Rem",
+        "SHORT", "slist", "STRING", "uchar", "UINT", "ULONG", "ushort"}) {
+    EXPECT_NE(FindDirective(word), nullptr) << word;
+  }
+  for (const char* word : {"RE", "REMS", "INTEGER", "#LIN", "", "ZZZ", "#"}) {
+    EXPECT_EQ(FindDirective(word), nullptr) << word;
+  }
+}
