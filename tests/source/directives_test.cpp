@@ -21,7 +21,8 @@ class Directives : public ::testing::Test {
     if (console_) std::fclose(console_);
   }
 
-  // A fresh file, its console and its output, reading `text`.
+  // A fresh file, its console and its output, reading `text`. The handlers use no pools, so the
+  // file's working storage is not set up.
   void Load(std::string_view text) {
     if (console_) std::fclose(console_);
     console_ = std::tmpfile();
@@ -30,7 +31,6 @@ class Directives : public ::testing::Test {
     out_ = Writer{};
     file_ = std::make_unique<FileState>(run_, out_);
     LoadSource(file_->source, text);
-    SetUpFileState(*file_);
   }
 
   // Reads the next statement's first word as the classifier does and hands it to `handler`.
