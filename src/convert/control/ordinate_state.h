@@ -5,6 +5,6 @@
 #include <cstdint>
 
 struct OrdinateState {
-  int32_t collect_state = 0;   // CollectState
-  int32_t baseline_count = 0;  // BaselineCount
+  int32_t collect_state = 0;   // CollectState: 1 while a group is being collected
+  int32_t baseline_count = 0;  // BaselineCount: ORDDIM statements since the group was reset
 };

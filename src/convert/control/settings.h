@@ -4,4 +4,6 @@
 
 struct FileState;
 
+// Writes the statement in the new dialect, ending its line; `count` is the number of argument
+// slots the collector processed. Always 0: the statement loop goes on.
 int ConvertSettingsCommand(FileState& file, int code, int count);

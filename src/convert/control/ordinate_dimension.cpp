@@ -1,0 +1,67 @@
+#include "convert/control/ordinate_dimension.h"
+
+#include <cstdint>
+
+#include "app/file_state.h"
+#include "convert/control/settings_output.h"
+
+namespace {
+
+constexpr int kOrdinateArgumentCount = 12;
+
+using OrdinateTexts = std::array<const char*, kOrdinateArgumentCount + 1>;
+
+void WriteBaseDimension(Writer& out, const OrdinateTexts& a) {
+  Write(out, "%s%s%s%s%s%s\n", kTipHeader, kDimensionsChanged, kDimensionsDiffer,
+        "// are all different.  ORDDIM commands have all changed to BASEDIM and",
+        "// have a very different interface than in prior versions.// Please refer to the "
+        "BASEDIM entry in the provided TVSL help file.",
+        kOriginalCommandLine);
+  Write(out, "// ORDDIM %s, %s, %s, %s, %s, %s, %s", a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+  for (int i = 8; i <= 12; ++i) WriteNextArgument(out, a[i]);
+  WriteText(out, kLineEnd);
+  WriteText(out, "// Entity pointer for the parent Baseline dim\n");
+  WriteText(out, "HENTITY BASE_HENTITY\n");
+  WriteText(out, kNewSyntaxLine);
+  Write(out, "// BASEDIM BASE_HENTITY %s, %s", a[6], a[7]);
+  WriteNextArgument(out, a[4]);
+  WriteEmptyPlaces(out, 1);
+  WriteNextArgument(out, a[5]);
+  WriteEmptyPlaces(out, 1);
+  for (int i = 1; i <= 3; ++i) WriteNextArgument(out, a[i]);
+  WriteEmptyPlaces(out, 3);
+  for (int i = 9; i <= 12; ++i) WriteNextArgument(out, a[i]);
+}
+
+void WriteAddedDimension(Writer& out, const OrdinateTexts& a) {
+  WriteText(out, kNewSyntaxLine);
+  WriteText(out, "// ADDBASEDIM BASE_HENTITY");
+  WriteEmptyPlaces(out, 1);
+  if (a[5][0] != '\0') WriteNextArgument(out, a[5]);
+  WriteEmptyPlaces(out, 1);
+  for (int i = 1; i <= 4; ++i) WriteNextArgument(out, a[i]);
+  WriteEmptyPlaces(out, 1);
+  for (int i = 9; i <= 12; ++i) WriteNextArgument(out, a[i]);
+}
+
+}  // namespace
+
+void SetCollectState(OrdinateState& state, int32_t value) {
+  state.collect_state = value;
+  if (value == 0) state.baseline_count = 0;
+}
+
+void ConvertOrdinateDimension(FileState& file) {
+  OrdinateState& state = file.run.ordinate;
+  if (state.collect_state == 1) {
+    const auto a = TakeStatementTexts<kOrdinateArgumentCount>(file.args);
+    if (state.baseline_count == 0) {
+      WriteBaseDimension(file.out, a);
+    } else {
+      WriteAddedDimension(file.out, a);
+    }
+  }
+  WriteText(file.out, kLineEnd);
+  // A dropped statement counts too; the count stays positive however long the group runs.
+  if (state.baseline_count < INT32_MAX) ++state.baseline_count;
+}
