@@ -1,9 +1,340 @@
-// Placeholder until the declaration handlers land.
 #include "source/declarations.h"
 
-int HandleArrayDecl(FileState&, const char*, int) {
-  return -1;
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "app/file_state.h"
+
+namespace {
+
+constexpr int kDeclarationTextLimit = kStatementTextSize - 1;  // 3900 characters
+constexpr int kArrayTextLimit = kStatementTextSize - 2;        // 3899 characters
+constexpr int kInitialValueLineLimit = 512;
+constexpr int kLineWordLimit = 6;
+
+constexpr const char* kLocalFormat = "LOCAL %s\n";
+constexpr const char* kKeywordFormat = "%s ";
+constexpr const char* kCharFormat = "%c";
+constexpr const char* kCarriageReturnText = "\\r";
+constexpr const char* kLineFormat = "%s";
+constexpr const char* kArrayTextFormat = " %s";
+
+struct DeclarationType {
+  const char* name;
+  int type;
+};
+
+// Sorted by name.
+constexpr std::array<DeclarationType, 12> kDeclarationTypes = {{
+    {"CHAR", kTypeChar},
+    {"DOUBLE", kTypeDouble},
+    {"FLOAT", kTypeFloat},
+    {"INT", kTypeInt},
+    {"LONG", kTypeLong},
+    {"SHORT", kTypeShort},
+    {"SLIST", kTypeSlist},
+    {"STRING", kTypeString},
+    {"UCHAR", kTypeUChar},
+    {"UINT", kTypeUInt},
+    {"ULONG", kTypeULong},
+    {"USHORT", kTypeUShort},
+}};
+
+bool IsBlank(char c) {
+  return IsSourceBlank(static_cast<unsigned char>(c));
 }
-int HandleTypeDecl(FileState&, const char*, int) {
-  return -1;
+bool IsLetter(char c) {
+  return IsSourceLetter(static_cast<unsigned char>(c));
+}
+bool IsDigit(char c) {
+  return IsSourceDigit(static_cast<unsigned char>(c));
+}
+char* SkipBlanks(char* p) {
+  while (IsBlank(*p)) ++p;
+  return p;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The TypeCode of a declaration type name, letter case ignored; 0 for any other word.
+int DeclarationTypeOf(std::string_view word) {
+  for (const DeclarationType& row : kDeclarationTypes) {
+    if (EqualNoCase(row.name, word)) return row.type;
+  }
+  return 0;
+}
+
+// One dimension's text (blanks already removed): digits only are a decimal number, anything else
+// an expression for the translator. False when the translator rejects it.
+bool DimensionValue(FileState& file, char* text, int32_t& value) {
+  bool digits = *text != '\0';
+  for (const char* p = text; *p; ++p) digits = digits && IsDigit(*p);
+  if (digits) {
+    int64_t n = 0;
+    for (const char* p = text; *p && n <= INT32_MAX; ++p) n = n * 10 + (*p - '0');
+    value = n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
+    return true;
+  }
+  const double* result = EvaluateText(file.eval, text);
+  if (!result) return false;
+  value = TruncateToInt32(*result);
+  return true;
+}
+
+// Defines a declared variable unless it exists already with the same type and dimensions (a
+// new dimension of 0 matches any).
+bool DeclareVariable(FileState& file, const char* name, int type, int count,
+                     const int32_t* dimensions) {
+  SymbolTable& symbols = file.symbols;
+  int existing = LoadVariable(symbols, name, nullptr);
+  if (existing < 0 || existing != count) {
+    return DefineVariable(symbols, name, type, count, dimensions) == 0;
+  }
+  if (symbols.current_value.type != type) return false;
+  if (count == 0) return true;
+  const int32_t* current = CurrentDimensions(symbols);
+  bool same = current != nullptr;
+  for (int i = 0; same && i < count; ++i) {
+    same = dimensions[i] == 0 || dimensions[i] == current[i];
+  }
+  return same || DefineVariable(symbols, name, type, count, dimensions) == 0;
+}
+
+// Stores one initial value in the element at `at`, in the width of the array's type; values
+// beyond the array's data area are ignored.
+void StoreInitialValue(unsigned char*& at, const unsigned char* end, int type, double value) {
+  int size = TypeElementSize(type);
+  if (!at || size <= 0 || end - at < size) return;
+  if (type == kTypeFloat) {
+    float real = static_cast<float>(value);
+    std::memcpy(at, &real, sizeof real);
+  } else if (type == kTypeDouble) {
+    std::memcpy(at, &value, sizeof value);
+  } else {
+    auto bits = static_cast<uint32_t>(TruncateToInt32(value));
+    auto byte = static_cast<uint8_t>(bits);
+    auto half = static_cast<uint16_t>(bits);
+    std::memcpy(at,
+                size == 1   ? static_cast<const void*>(&byte)
+                : size == 2 ? static_cast<const void*>(&half)
+                            : static_cast<const void*>(&bits),
+                static_cast<size_t>(size));
+  }
+  at += size;
+}
+
+// A "#" word at the start of an initial-value line: true when it is #LINE.
+bool IsLineMarkerWord(const char* p) {
+  size_t n = 0;
+  while (n < kLineWordLimit && p[n] && !IsBlank(p[n])) ++n;
+  return EqualNoCase(std::string_view(p, n), "#LINE");
+}
+
+// The initial values "{ v, v, ... }" of an ARRAY, over as many lines as needed, each line written
+// as read. -4 when the closing brace has been read, -1 on a malformed block.
+int ReadInitialValues(FileState& file, int type) {
+  unsigned char* at = CurrentDataStart(file.symbols);
+  const unsigned char* end = CurrentDataEnd(file.symbols);
+  bool brace_expected = true;
+  char* line = file.statement_text.data();
+  for (;;) {
+    if (!ReadSourceLine(file.source, line, kInitialValueLineLimit)) return -1;
+    Write(file.out, kLineFormat, line);
+    char* p = SkipBlanks(line);
+    if (*p == '\0') continue;
+    if (*p == '#') {
+      if (!IsLineMarkerWord(p)) return -1;
+      continue;
+    }
+    if (brace_expected) {
+      if (*p != '{') return -1;
+      ++p;
+      brace_expected = false;
+    }
+    char* close = std::strchr(p, '}');
+    if (close) *close = '\0';
+    for (;;) {
+      char* after = nullptr;
+      double value = std::strtod(p, &after);
+      if (after == p) break;
+      StoreInitialValue(at, end, type, value);
+      char* comma = std::strchr(after, ',');
+      if (!comma) break;
+      p = comma + 1;
+    }
+    if (close) return -4;
+  }
+}
+
+}  // namespace
+
+Declarator NextDeclarator(char* position) {
+  char* p = SkipBlanks(position);
+  if (*p == '\0') return {nullptr, p, DeclaratorEnd::kNone, false};
+  if (!IsLetter(*p) && *p != '$' && *p != '@') return {nullptr, p, DeclaratorEnd::kNone, true};
+  char* start = p;
+  char* kept = p;
+  int parentheses = 0;
+  int brackets = 0;
+  for (;;) {
+    char c = *p;
+    if (c == '\0') {
+      if (parentheses > 0 || brackets > 0) return {nullptr, p, DeclaratorEnd::kNone, true};
+      *kept = '\0';
+      return {start, p, DeclaratorEnd::kEnd, false};
+    }
+    if (IsBlank(c)) {
+      ++p;
+      if (parentheses != 0 || brackets != 0) continue;
+      char* following = SkipBlanks(p);
+      if (*following == '[') {
+        p = following;
+        continue;
+      }
+      *kept = '\0';
+      DeclaratorEnd end = *following ? DeclaratorEnd::kBlank : DeclaratorEnd::kEnd;
+      return {start, following, end, false};
+    }
+    if (c == '"' || c == '`' || c == '\'') return {nullptr, p, DeclaratorEnd::kNone, true};
+    if (c == '(') ++parentheses;
+    if (c == '[') ++brackets;
+    if ((c == ')' && --parentheses < 0) || (c == ']' && --brackets < 0)) {
+      return {nullptr, p, DeclaratorEnd::kNone, true};
+    }
+    if (c == ',' && parentheses == 0 && brackets == 0) {
+      *kept = '\0';
+      return {start, p + 1, DeclaratorEnd::kComma, false};
+    }
+    *kept++ = c;
+    ++p;
+  }
+}
+
+int ParseDeclarator(FileState& file, char* declarator, bool at_names, int expected_type,
+                    int max_count, int32_t* dimensions) {
+  char* p = SkipBlanks(declarator);
+  char* name = p;
+  if (p[0] == '$' && IsLetter(p[1])) {
+    p += 1;
+  } else if (p[0] == '$' && p[1] == '$' && IsLetter(p[2])) {
+    p += 2;
+  } else if (at_names && p[0] == '@' && (IsLetter(p[1]) || IsDigit(p[1]))) {
+    p += 1;
+  } else if (!IsLetter(p[0])) {
+    return -1;
+  }
+  while (IsLetter(*p) || IsDigit(*p) || *p == '_') ++p;
+  char* name_end = p;
+  p = SkipBlanks(p);
+  int count = 0;
+  while (*p) {
+    if (*p != '[' || count >= max_count) return -1;
+    p = SkipBlanks(p + 1);
+    if (*p == ']') return -1;
+    std::array<char, kStatementTextSize> text;
+    size_t length = 0;
+    for (; *p && *p != ']'; ++p) {
+      if (!IsBlank(*p) && length + 1 < text.size()) text[length++] = *p;
+    }
+    if (*p != ']') return -1;
+    text[length] = '\0';
+    if (!DimensionValue(file, text.data(), dimensions[count++])) return -1;
+    p = SkipBlanks(p + 1);
+  }
+  size_t name_length = static_cast<size_t>(name_end - name);
+  std::memmove(declarator, name, name_length);
+  declarator[name_length] = '\0';
+  if (expected_type != 0 && SymbolTypeOf(file.symbols, declarator, nullptr) != expected_type) {
+    return -1;
+  }
+  return count;
+}
+
+int HandleTypeDecl(FileState& file, const char* word, int) {
+  std::array<char, kStatementTextSize> text;
+  int type = 0;
+  int max_count = kMaxDimensions;
+  Declarator declarator;
+  if (EqualNoCase(word, "LOCAL")) {
+    if (!ReadSourceLine(file.source, text.data(), kDeclarationTextLimit)) return -1;
+    Write(file.out, kLocalFormat, text.data());
+    declarator = NextDeclarator(text.data());
+    if (!declarator.text) return -1;
+    type = DeclarationTypeOf(declarator.text);
+    bool more = declarator.end == DeclaratorEnd::kBlank;
+    if (type != 0) {
+      if (!more) return -1;
+      declarator = NextDeclarator(declarator.next);
+    } else {
+      if (more) return -1;
+      max_count = 0;
+    }
+  } else {
+    type = DeclarationTypeOf(word);
+    if (type == 0) return -1;
+    if (!ReadSourceLine(file.source, text.data(), kDeclarationTextLimit)) return -1;
+    Write(file.out, kKeywordFormat, word);
+    for (const char* c = text.data(); *c; ++c) {
+      if (*c == '\r') {
+        Write(file.out, kCarriageReturnText);
+      } else {
+        Write(file.out, kCharFormat, *c);
+      }
+    }
+    declarator = NextDeclarator(text.data());
+  }
+  int counted = 0;
+  for (; declarator.text; declarator = NextDeclarator(declarator.next)) {
+    if (declarator.end == DeclaratorEnd::kBlank) return -1;
+    int32_t dimensions[kMaxDimensions] = {};
+    int count = ParseDeclarator(file, declarator.text, false, 0, max_count, dimensions);
+    if (count < 0) return -1;
+    if (type != 0 && !DeclareVariable(file, declarator.text, type, count, dimensions)) return -1;
+    ++counted;
+  }
+  if (declarator.error || counted == 0) return -1;
+  return -2;
+}
+
+int HandleArrayDecl(FileState& file, const char* word, int) {
+  SkipSourceBlanks(file.source);
+  char* text = file.statement_text.data();
+  int length = 0;
+  int depth = 0;
+  bool initial_values = false;
+  while (length < kArrayTextLimit) {
+    int c = GetSourceChar(file.source);
+    if (c == -1 || c == '\n') break;
+    if (c == '=' && depth == 0) {
+      initial_values = true;
+      break;
+    }
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    text[length++] = static_cast<char>(c);
+  }
+  text[length] = '\0';
+  Write(file.out, kLineFormat, word);
+  Write(file.out, kArrayTextFormat, text);
+  if (initial_values) Write(file.out, "=");
+  int32_t dimensions[kMaxDimensions] = {};
+  int count = ParseDeclarator(file, text, false, 0, kMaxDimensions, dimensions);
+  if (count < 1) return -1;
+  if (DefineVariable(file.symbols, text, kTypeImplied, count, dimensions) != 0) return -1;
+  int type = SymbolTypeOf(file.symbols, text, nullptr);
+  if (type == kTypeSlist) return -1;
+  if (!initial_values) {
+    Write(file.out, "\n");
+    return -4;
+  }
+  return ReadInitialValues(file, type);
 }

@@ -1,8 +1,38 @@
 // The declarations ARRAY, the twelve type keywords and LOCAL: written through unchanged, with
-// their variables defined in the SymbolTable. Results as for the directive handlers.
+// their variables defined in the SymbolTable. Results as for the directive handlers: -1 ends the
+// conversion of the file, -2 and -4 mean the statement has been dealt with.
 #pragma once
+
+#include <cstdint>
 
 struct FileState;
 
+// ARRAY name[d]... with optional initial values "= { v, v, ... }" over as many lines as needed.
+// -4 done, -1 error.
 int HandleArrayDecl(FileState& file, const char* word, int capacity);
+// A type keyword or LOCAL (with or without a type keyword) and its declarators. -2 done, -1 error.
 int HandleTypeDecl(FileState& file, const char* word, int capacity);
+
+enum class DeclaratorEnd {
+  kNone,   // no declarator was found
+  kComma,  // another declarator follows
+  kBlank,  // other text follows after white space
+  kEnd,    // the end of the text
+};
+
+struct Declarator {
+  char* text = nullptr;  // the declarator, compacted in place; null when there is none
+  char* next = nullptr;  // where to go on (the error position when `error` is set)
+  DeclaratorEnd end = DeclaratorEnd::kNone;
+  bool error = false;
+};
+
+// The next declarator of a declaration text starting at `position`; its white space is dropped.
+Declarator NextDeclarator(char* position);
+
+// Checks the name and reads the dimensions of a declarator, which is left holding only the name.
+// The number of dimensions (0 for a scalar), or -1 when the name or a dimension is malformed, a
+// dimension expression is rejected, there are more than `max_count` dimensions or the name's type
+// is not `expected_type` (unless that is 0).
+int ParseDeclarator(FileState& file, char* declarator, bool at_names, int expected_type,
+                    int max_count, int32_t* dimensions);
