@@ -46,8 +46,8 @@ constexpr char kDecimal[] = "%d";
 
 constexpr int kSetValueLimit = 25;  // SET carries at most this many values after its name
 
-constexpr char kDrawEntityTip[] =
-    "// CONVERSION TIP ///////////////////////////////////////////////////\n"
+// Follows the tip header line.
+constexpr char kDrawEntityTipBody[] =
     "// TVSL no longer needs to draw an individual entities.  However,\n"
     "// entities created by TVSL may not show up in the display until a\n"
     "// NOTESTATE command is issued.\n"
@@ -173,7 +173,8 @@ void ConvertDrawEntity(FileState& file) {
   const int32_t entity = TakeRecord(file.args).int_value2;
   const IntegerText second = FormatInteger(kDecimal, TakeRecord(file.args).int_value);
   const int32_t third = TakeRecord(file.args).int_value;
-  Write(file.out, "%s %s %d, %s, %d\n", kDrawEntityTip, keyword, entity, second.data(), third);
+  const std::string tip = std::string(kTipHeader) + kLineEnd + kDrawEntityTipBody;
+  Write(file.out, "%s %s %d, %s, %d\n", tip.c_str(), keyword, entity, second.data(), third);
 }
 
 }  // namespace
