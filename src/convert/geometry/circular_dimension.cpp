@@ -1,0 +1,33 @@
+#include "convert/geometry/circular_dimension.h"
+
+#include "app/file_state.h"
+#include "convert/geometry/notes.h"
+#include "convert/geometry/places.h"
+
+namespace {
+
+constexpr int kArgumentCount = 12;
+
+}  // namespace
+
+int ConvertCircularDimension(FileState& file) {
+  auto s = TakeStatement<kArgumentCount>(file.args);
+  auto a = [&s](int k) { return s.text[k]; };  // argument k
+  Writer& out = file.out;
+  WriteCircularDimensionNote(out);
+  Write(out, "// CIRDIM %s, %s, %s, %s, %s", a(1), a(2), a(3), a(4), a(5));
+  for (int k = 6; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
+  WriteText(out, kLineBreakAndEmptyLine);
+
+  // The optional integers after the seventh argument (the old attributes) are not carried over.
+  Write(out, "CIRDIM %s", a(7));
+  Write(out, kArgumentPlace, a(4));
+  WriteText(out, kEmptyPlace);
+  for (int k = 1; k <= 3; ++k) Write(out, kArgumentPlace, a(k));
+  WriteText(out, kEmptyPlace);
+  Write(out, kArgumentPlace, a(5));
+  WriteText(out, kEmptyPlace);
+  Write(out, kArgumentPlace, a(6));
+  WriteText(out, kLineBreakAndEmptyLine);
+  return 0;
+}

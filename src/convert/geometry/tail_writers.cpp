@@ -1,0 +1,106 @@
+#include "convert/geometry/tail_writers.h"
+
+#include <array>
+
+#include "app/writer.h"
+#include "convert/control/int_argument.h"
+#include "convert/geometry/places.h"
+
+namespace {
+
+constexpr int kAttributeCount = 8;
+constexpr int kPolylineCount = 6;
+constexpr int kTextCount = 15;
+
+constexpr const char* kPolylineEnd = ", 1";
+
+// The text style keywords of the new dialect, by style number.
+constexpr std::array<const char*, 7> kStyleKeywords = {
+    ", DEFAULT",       ", Bold",    ", Slant",     ", Boldboxfill",
+    ", Boldslantfill", ", Boldbox", ", Boldslant",
+};
+constexpr int32_t kLowestFont = -16;
+constexpr int32_t kHighestFont = 6;
+
+template <std::size_t N>
+using Texts = std::array<const char*, N>;
+
+// Position (1-based) of the last non-empty text, 0 when all are empty.
+template <std::size_t N>
+std::size_t LastNonEmpty(const Texts<N>& texts) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (texts[i][0] != '\0') last = i + 1;
+  }
+  return last;
+}
+
+// Writes texts[first..N-1], each in its place as long as a non-empty text is still to come.
+template <std::size_t N>
+void WriteUpToLast(Writer& out, const Texts<N>& texts, std::size_t first) {
+  std::size_t last = LastNonEmpty(texts);
+  for (std::size_t i = first; i < last; ++i) Write(out, kArgumentPlace, texts[i]);
+}
+
+// Font 0 is style 0, fonts 1 and 2 style 1, fonts 3 to 6 style 2; a negative font has no style.
+int StyleOfFont(int32_t font) {
+  if (font < 0) return -1;
+  if (font == 0) return 0;
+  return font <= 2 ? 1 : 2;
+}
+
+}  // namespace
+
+int WriteAttributeTail(Writer& out, ArgumentStack& args) {
+  Texts<kAttributeCount> texts = TakeArgumentTexts<kAttributeCount>(args);
+  WriteText(out, kZeroPlace);
+  WriteUpToLast(out, texts, 1);
+  WriteText(out, kLineBreak);
+  return 0;
+}
+
+int EchoAttributeTail(Writer& out, ArgumentStack& args) {
+  int start = args.cursor;
+  Texts<kAttributeCount> texts = TakeArgumentTexts<kAttributeCount>(args);
+  WriteUpToLast(out, texts, 0);
+  WriteText(out, kLineBreak);
+  args.cursor = start;
+  return 0;
+}
+
+int WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
+  Texts<kPolylineCount> texts = TakeArgumentTexts<kPolylineCount>(args);
+  WriteText(out, kZeroPlace);
+  Write(out, kArgumentPlace, texts[1]);
+  Write(out, kNumberPlace, fill);
+  for (std::size_t i = 2; i < kPolylineCount; ++i) Write(out, kArgumentPlace, texts[i]);
+  WriteText(out, kPolylineEnd);
+  WriteText(out, kLineBreak);
+  return 0;
+}
+
+int EchoTextTail(Writer& out, ArgumentStack& args) {
+  int start = args.cursor;
+  for (const char* text : TakeArgumentTexts<kTextCount>(args)) {
+    if (text[0] != '\0') Write(out, kArgumentPlace, text);
+  }
+  WriteText(out, kLineBreak);
+  args.cursor = start;
+  return 0;
+}
+
+int WriteTextTail(Writer& out, ArgumentStack& args, unsigned char kind) {
+  Texts<kTextCount> texts = TakeArgumentTexts<kTextCount>(args);
+  // The font number is read from the record after the fifteenth.
+  int style = StyleOfFont(TakeIntArgument(args, kind, kLowestFont, kHighestFont));
+  if (texts[3][0] != '\0') {
+    Write(out, kArgumentPlace, texts[3]);
+  } else {
+    WriteText(out, kZeroPlace);
+  }
+  for (std::size_t i : {0, 1, 2, 4, 5}) Write(out, kArgumentPlace, texts[i]);
+  if (style >= 0) WriteText(out, kStyleKeywords[style]);
+  for (std::size_t i = 7; i < kTextCount; ++i) Write(out, kArgumentPlace, texts[i]);
+  WriteText(out, kLineBreak);
+  return 0;
+}

@@ -1,0 +1,29 @@
+// The five writers of the trailing argument runs of entity, text and dimension commands: echoes
+// for the copy of the old statement and the new-dialect forms. Each ends the line it continues.
+#pragma once
+
+#include <cstdint>
+
+struct ArgumentStack;
+struct Writer;
+
+// The eight attribute arguments in the new form: the first is always 0, the others keep their
+// places up to the last non-empty one. Takes 8 records.
+int WriteAttributeTail(Writer& out, ArgumentStack& args);
+
+// The eight attribute arguments as they were, up to the last non-empty one; the cursor goes back
+// onto the first of them.
+int EchoAttributeTail(Writer& out, ArgumentStack& args);
+
+// The six trailing arguments of a polyline with the fill value in third place: every place is
+// written, and the form ends in ", 1". Takes 6 records.
+int WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill);
+
+// The fifteen trailing arguments of a text, non-empty ones only; the cursor goes back onto the
+// first of them.
+int EchoTextTail(Writer& out, ArgumentStack& args);
+
+// The fifteen trailing arguments of a text or dimension in the new order (4th, 1st, 2nd, 3rd, 5th,
+// 6th, the text style keyword in place of the 7th, then 8th to 15th), every place written.
+// `kind` is the kind byte of the first of them; it governs the reading of the font number.
+int WriteTextTail(Writer& out, ArgumentStack& args, unsigned char kind);

@@ -1,0 +1,31 @@
+#include "convert/geometry/text_label.h"
+
+#include "app/file_state.h"
+#include "convert/geometry/notes.h"
+#include "convert/geometry/places.h"
+#include "convert/geometry/tail_writers.h"
+
+namespace {
+
+constexpr int kNoteTextKind = 0;       // last number of the new NOTE form
+constexpr int kFontNoteKind = 2;       // the same for FNOTE
+constexpr int kFirstTailPosition = 3;  // kind position of the first trailing argument
+
+}  // namespace
+
+int ConvertNote(FileState& file, bool font_note) {
+  auto s = TakeStatement<3>(file.args);
+  WriteOriginalCommandLine(file.out);
+  Write(file.out, "// %s %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3]);
+  EchoTextTail(file.out, file.args);
+  Write(file.out, "%s %s, %s %s, 0.0, 0, 0, %d", s.text[0], s.text[3], s.text[1], s.text[2],
+        font_note ? kFontNoteKind : kNoteTextKind);
+  return WriteTextTail(file.out, file.args, ArgumentKind(file.args, kFirstTailPosition));
+}
+
+int ConvertLabel(FileState& file) {
+  auto s = TakeStatement<10>(file.args);
+  Write(file.out, "%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
+        s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
+  return EchoTextTail(file.out, file.args);
+}

@@ -1,0 +1,24 @@
+#include "convert/geometry/view_matrix.h"
+
+#include "app/file_state.h"
+#include "convert/geometry/notes.h"
+#include "convert/geometry/places.h"
+
+namespace {
+
+constexpr int kFirstFreeMatrix = 9;  // lower numbers are reserved for system views
+
+}  // namespace
+
+int ConvertView(FileState& file) {
+  // The eleventh argument is not carried over.
+  auto s = TakeStatement<10>(file.args);
+  if (s.value[1] < kFirstFreeMatrix) WriteReservedMatrixNote(file.out);
+  Write(file.out, "// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
+        s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
+  WriteText(file.out, kLineBreak);
+  Write(file.out, "MATRIX %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3],
+        s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
+  WriteText(file.out, kLineBreak);
+  return 0;
+}
