@@ -1,17 +1,15 @@
-// Placeholder until the translator lands: a text is accepted when strtod reads all of it.
 #include "expr/evaluator.h"
 
 #include <cmath>
-#include <cstdlib>
+
+#include "grammar.tab.h"
 
 const double* EvaluateText(Evaluator& evaluator, char* text) {
-  char* end = nullptr;
-  double value = std::strtod(text, &end);
-  if (end == text) return nullptr;
-  while (*end == ' ') ++end;
-  if (*end) return nullptr;
-  evaluator.result = value;
-  return &evaluator.result;
+  evaluator.call_slots.count = 0;
+  evaluator.pushed_back = '\0';
+  evaluator.input = text;
+  evaluator.error_count = 0;
+  return expr_parse(evaluator) == 0 ? &evaluator.result : nullptr;
 }
 
 int32_t TruncateToInt32(double value) {

@@ -3,23 +3,37 @@
 // All lexer and parser state lives in the Evaluator, which belongs to one file's conversion.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "expr/semantic_value.h"
 
 struct SymbolTable;
 
 // Receives every message of the translator, formatted; the converter's hook discards them.
 using ExprErrorHook = void (*)(void* context, const char* message);
 
+constexpr int kCallSlotCapacity = 100;
+constexpr int kExprMessageSize = 512;
+
+// The function arguments and declarators of one evaluation; lists refer to them by slot number.
+struct CallSlotArea {
+  std::array<SemanticValue, kCallSlotCapacity> slots;
+  uint8_t count = 0;  // slots in use
+};
+
 struct Evaluator {
   SymbolTable* symbols = nullptr;
   ExprErrorHook error_hook = nullptr;  // null: messages are discarded
   void* error_context = nullptr;
-  bool trace = false;   // parser trace to standard output; nothing turns it on
-  double result = 0.0;  // ExprResult
-  int error_count = 0;
+  double result = 0.0;  // ExprResult: the value of the last accepted expression
+  int error_count = 0;  // syntax errors of the evaluation in progress
+  bool math_error = false;
   // Lexer state of the evaluation in progress.
   char* input = nullptr;
-  char pushed_back = 0;
+  char pushed_back = 0;  // 0 when empty
+  CallSlotArea call_slots;
+  std::array<char, kExprMessageSize> message{};  // the message handed to the hook
 };
 
 // Evaluates `text`, which it alters (callers that need it afterwards pass a copy). The address of

@@ -1,0 +1,297 @@
+#include "expr/expr_actions.h"
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "expr/builtins.h"
+#include "expr/evaluator.h"
+#include "expr/symbol_table.h"
+
+static_assert(kMaxSubscripts == kMaxDimensions);
+
+namespace {
+
+constexpr char kSyntaxError[] = "syntax error";
+constexpr char kNotDeclared[] = "%s not declared";
+constexpr char kCantMakeCoded[] = "can't make %s (%d)";
+constexpr char kDivideByZero[] = "divide by zero";
+constexpr char kTooManySlots[] = "Too many functions or arguments";
+
+// Units per inch, by LengthUnit.
+constexpr std::array<double, 6> kLengthUnitTable = {1.0, 25.4, 1.0 / 12, 2.54, 1.0 / 36, 0.0254};
+constexpr LengthUnit kCurrentUnit = kUnitInch;
+
+// The next free call slot, or null (reported) when all are taken.
+SemanticValue* TakeSlot(Evaluator& e, uint8_t& slot) {
+  if (e.call_slots.count >= kCallSlotCapacity) {
+    ExprError(e, "%s", kTooManySlots);
+    return nullptr;
+  }
+  slot = e.call_slots.count++;
+  return &e.call_slots.slots[slot];
+}
+
+}  // namespace
+
+void ExprError(Evaluator& e, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(e.message.data(), e.message.size(), format, args);
+  va_end(args);
+  if (e.error_hook) e.error_hook(e.error_context, e.message.data());
+}
+
+void ReportStackOverflow(Evaluator& e) {
+  ExprError(e, "yacc stack overflow");
+}
+
+double ConvertLength(double value, LengthUnit unit) {
+  if (unit == kCurrentUnit) return value;
+  return value / kLengthUnitTable[unit] * kLengthUnitTable[kCurrentUnit];
+}
+
+bool DefineArray(Evaluator& e, const char* name, const SubscriptList& dims) {
+  int code = DefineVariable(*e.symbols, name, kTypeImplied, dims.count, dims.values);
+  if (code == 0) return true;
+  ExprError(e, kCantMakeCoded, name, code);
+  return false;
+}
+
+int DefineDeclarators(Evaluator& e, int type, const DeclaratorList& list) {
+  int failures = 0;
+  for (int i = 0; i < list.count; ++i) {
+    const ExprDeclarator& d = e.call_slots.slots[list.slots[i]].declarator;
+    int code = DefineVariable(*e.symbols, d.name, type, d.count, d.dims);
+    if (code != 0) {
+      ExprError(e, "can't define %s (%d)", d.name, code);
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+double SizeOfVariable(Evaluator& e, const char* name) {
+  int count = 0;
+  return LoadVariable(*e.symbols, name, &count) < 0 ? 0 : count;
+}
+
+bool CallFunction(Evaluator& e, const char* name, const ArgumentList& args, double& value) {
+  const MathFunction* function = FindMathFunction(name);
+  if (!function) {
+    ExprError(e, "%s is not a function", name);
+    return false;
+  }
+  int count = ArgumentCount(*function);
+  if (args.count != count) {
+    ExprError(e, "%s needs %d arguments", name, count);
+    return false;
+  }
+  double operands[kMaxArguments] = {};
+  for (int i = 0; i < count; ++i) {
+    double& slot = e.call_slots.slots[args.slots[i]].number;
+    if (IsAngleArgument(*function, i)) slot *= kDegreesToRadians;
+    operands[i] = slot;
+  }
+  e.math_error = false;
+  double result = function->body(operands, e.math_error);
+  if (e.math_error) return false;
+  value = IsAngleResult(*function) ? result * kRadiansToDegrees : result;
+  return true;
+}
+
+bool LoadSubscripted(Evaluator& e, const char* name, const SubscriptList& subscripts,
+                     double& value) {
+  int code = LoadElement(*e.symbols, name, subscripts.count, subscripts.values);
+  if (code == 0) {
+    value = e.symbols->current_value.value;
+    return true;
+  }
+  if (code == -1) {
+    ExprError(e, kNotDeclared, name);
+  } else {
+    ExprError(e, "%s", kSyntaxError);
+  }
+  return false;
+}
+
+double LoadScalar(Evaluator& e, const char* name) {
+  if (LoadVariable(*e.symbols, name, nullptr) < 0) return 0.0;
+  return e.symbols->current_value.value;
+}
+
+bool Divide(Evaluator& e, double left, double right, double& value) {
+  if (right == 0.0) {
+    ExprError(e, "%s", kDivideByZero);
+    value = 0.0;
+    return false;
+  }
+  value = left / right;
+  return true;
+}
+
+bool Remainder(Evaluator& e, double left, double right, double& value) {
+  int32_t divisor = TruncateToInt32(right);
+  if (divisor == 0) {
+    ExprError(e, "%s", kDivideByZero);
+    value = 0.0;
+    return false;
+  }
+  // INT32_MIN % -1 overflows; its remainder is 0.
+  value = divisor == -1 ? 0 : TruncateToInt32(left) % divisor;
+  return true;
+}
+
+double Complement(double operand) {
+  return ~TruncateToInt32(operand);
+}
+
+double ShiftRight(double left, double right) {
+  return TruncateToInt32(left) >> (TruncateToInt32(right) & 31);
+}
+
+double ShiftLeft(double left, double right) {
+  uint32_t word = static_cast<uint32_t>(TruncateToInt32(left)) << (TruncateToInt32(right) & 31);
+  return static_cast<int32_t>(word);
+}
+
+double BitwiseAnd(double left, double right) {
+  return TruncateToInt32(left) & TruncateToInt32(right);
+}
+
+double BitwiseXor(double left, double right) {
+  return TruncateToInt32(left) ^ TruncateToInt32(right);
+}
+
+double BitwiseOr(double left, double right) {
+  return TruncateToInt32(left) | TruncateToInt32(right);
+}
+
+bool AssignElement(Evaluator& e, const char* name, const SubscriptList& subscripts, double value,
+                   double& stored) {
+  if (name[0] == '@') {
+    ExprError(e, "%s", kSyntaxError);
+    return false;
+  }
+  int code = LoadElement(*e.symbols, name, subscripts.count, subscripts.values);
+  if (code == -1) {
+    ExprError(e, kNotDeclared, name);
+    return false;
+  }
+  if (code != 0) {
+    ExprError(e, "bad subscript");
+    return false;
+  }
+  stored = StoreValue(*e.symbols, value);
+  return true;
+}
+
+bool AssignScalar(Evaluator& e, const char* name, double value, double& stored) {
+  int dimensions = LoadVariable(*e.symbols, name, nullptr);
+  if (dimensions < 0 && DefineVariable(*e.symbols, name, kTypeImplied, 0, nullptr) != 0) {
+    ExprError(e, "can't make %s", name);
+    return false;
+  }
+  if (dimensions > 0) {
+    ExprError(e, "%s", kSyntaxError);
+    return false;
+  }
+  stored = StoreValue(*e.symbols, value);
+  return true;
+}
+
+bool AssignString(Evaluator& e, const char* name, int32_t entry, const char* text, double& length) {
+  size_t size = std::strlen(text);
+  int code = StoreString(*e.symbols, name, entry, static_cast<int>(size) + 1);
+  if (code > 0) {
+    ExprError(e, kCantMakeCoded, name, code);
+    return false;
+  }
+  if (code < 0) {
+    ExprError(e, "%s", kSyntaxError);
+    return false;
+  }
+  const CurrentValue& target = e.symbols->current_value;
+  if (target.storage) {
+    // Never more than the storage was prepared for.
+    size_t room = target.string_length < 0 ? 0 : static_cast<size_t>(target.string_length);
+    size_t copied = size < room ? size : room;
+    std::memcpy(target.storage, text, copied);
+    target.storage[copied] = '\0';
+  }
+  length = static_cast<double>(size);
+  return true;
+}
+
+ExprDeclarator MakeDeclarator(const char* name, const SubscriptList* dims) {
+  ExprDeclarator declarator{};
+  declarator.name = name;
+  if (dims) {
+    declarator.count = dims->count;
+    std::memcpy(declarator.dims, dims->values, sizeof declarator.dims);
+  }
+  return declarator;
+}
+
+bool FirstDeclarator(Evaluator& e, DeclaratorList& list, const ExprDeclarator& declarator) {
+  uint8_t slot = 0;
+  SemanticValue* value = TakeSlot(e, slot);
+  if (!value) return false;
+  value->declarator = declarator;
+  list.count = 1;
+  list.slots[0] = slot;
+  return true;
+}
+
+bool AppendDeclarator(Evaluator& e, DeclaratorList& list, const ExprDeclarator& declarator) {
+  if (list.count + 1 > kMaxDeclarators) {
+    ExprError(e, "%s", kTooManySlots);
+    return false;
+  }
+  uint8_t slot = 0;
+  SemanticValue* value = TakeSlot(e, slot);
+  if (!value) return false;
+  value->declarator = declarator;
+  list.slots[list.count++] = slot;
+  return true;
+}
+
+bool FirstArgument(Evaluator& e, ArgumentList& list, double number) {
+  uint8_t slot = 0;
+  SemanticValue* value = TakeSlot(e, slot);
+  if (!value) return false;
+  value->number = number;
+  list.count = 1;
+  list.slots[0] = slot;
+  return true;
+}
+
+bool AppendArgument(Evaluator& e, ArgumentList& list, double number) {
+  if (list.count + 1 > kMaxArguments) {
+    ExprError(e, "%s", kTooManySlots);
+    return false;
+  }
+  uint8_t slot = 0;
+  SemanticValue* value = TakeSlot(e, slot);
+  if (!value) return false;
+  value->number = number;
+  list.slots[list.count++] = slot;
+  return true;
+}
+
+SubscriptList FirstSubscript(double value) {
+  SubscriptList list{};
+  list.count = 1;
+  list.values[0] = TruncateToInt32(value);
+  return list;
+}
+
+bool AppendSubscript(Evaluator& e, SubscriptList& list, double value) {
+  if (list.count + 1 > kMaxSubscripts) {
+    ExprError(e, "Too many dimensions");
+    return false;
+  }
+  list.values[list.count++] = TruncateToInt32(value);
+  return true;
+}

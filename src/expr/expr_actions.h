@@ -1,0 +1,56 @@
+// The semantic actions of the expression grammar: arithmetic on doubles and on their 32-bit
+// truncations, loads, assignments and declarations through the SymbolTable, built-in function
+// calls, the length units of the foot and inch marks, and the lists kept in the call slots.
+// A bool result false means the action failed (its message reported) and the parse errs or stops.
+#pragma once
+
+#include <cstdint>
+
+#include "expr/semantic_value.h"
+
+struct Evaluator;
+
+// The parser's stacks hold this many states, the start state included.
+constexpr int kParserStackDepth = 50;
+
+// Formats a message and hands it to the evaluator's error hook.
+void ExprError(Evaluator& evaluator, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void ReportStackOverflow(Evaluator& evaluator);
+
+enum LengthUnit { kUnitInch, kUnitMillimetre, kUnitFoot, kUnitCentimetre, kUnitYard, kUnitMetre };
+// `value` in `unit` expressed in the current unit (the inch).
+double ConvertLength(double value, LengthUnit unit);
+
+bool DefineArray(Evaluator& evaluator, const char* name, const SubscriptList& dims);
+// Defines every declarator in order; the number of those that could not be defined.
+int DefineDeclarators(Evaluator& evaluator, int type, const DeclaratorList& list);
+double SizeOfVariable(Evaluator& evaluator, const char* name);
+bool CallFunction(Evaluator& evaluator, const char* name, const ArgumentList& args, double& value);
+bool LoadSubscripted(Evaluator& evaluator, const char* name, const SubscriptList& subscripts,
+                     double& value);
+// The value of a variable, 0 for a name that is not declared.
+double LoadScalar(Evaluator& evaluator, const char* name);
+
+bool Divide(Evaluator& evaluator, double left, double right, double& value);
+bool Remainder(Evaluator& evaluator, double left, double right, double& value);
+double Complement(double operand);
+double ShiftRight(double left, double right);
+double ShiftLeft(double left, double right);
+double BitwiseAnd(double left, double right);
+double BitwiseXor(double left, double right);
+double BitwiseOr(double left, double right);
+
+bool AssignElement(Evaluator& evaluator, const char* name, const SubscriptList& subscripts,
+                   double value, double& stored);
+bool AssignScalar(Evaluator& evaluator, const char* name, double value, double& stored);
+// Stores `text` into a STRING (entry -1) or entry `entry` of a SLIST; `length` the text's length.
+bool AssignString(Evaluator& evaluator, const char* name, int32_t entry, const char* text,
+                  double& length);
+
+ExprDeclarator MakeDeclarator(const char* name, const SubscriptList* dims);
+bool FirstDeclarator(Evaluator& evaluator, DeclaratorList& list, const ExprDeclarator& declarator);
+bool AppendDeclarator(Evaluator& evaluator, DeclaratorList& list, const ExprDeclarator& declarator);
+bool FirstArgument(Evaluator& evaluator, ArgumentList& list, double value);
+bool AppendArgument(Evaluator& evaluator, ArgumentList& list, double value);
+SubscriptList FirstSubscript(double value);
+bool AppendSubscript(Evaluator& evaluator, SubscriptList& list, double value);

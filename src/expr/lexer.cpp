@@ -1,0 +1,215 @@
+#include "expr/lexer.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "expr/ascii.h"
+#include "expr/evaluator.h"
+#include "expr/symbol_table.h"
+#include "grammar.tab.h"
+
+namespace {
+
+constexpr int kNameLimit = 255;
+constexpr int kSystemNameLimit = 9;  // the at sign and eight characters
+
+struct TypeKeyword {
+  std::string_view name;
+  int token;
+  int value;  // a TypeCode for TYPE
+};
+
+constexpr std::array<TypeKeyword, 15> kTypeKeywordTable = {{
+    {"ARRAY", TOKEN_ARRAY, 0},
+    {"CHAR", TOKEN_TYPE, kTypeChar},
+    {"COPSIZE", TOKEN_COPSIZE, 0},
+    {"DOUBLE", TOKEN_TYPE, kTypeDouble},
+    {"FLOAT", TOKEN_TYPE, kTypeFloat},
+    {"INT", TOKEN_TYPE, kTypeInt},
+    {"LONG", TOKEN_TYPE, kTypeLong},
+    {"SHORT", TOKEN_TYPE, kTypeShort},
+    {"SIZEOF", TOKEN_SIZEOF, 0},
+    {"SLIST", TOKEN_TYPE, kTypeSlist},
+    {"STRING", TOKEN_TYPE, kTypeString},
+    {"UCHAR", TOKEN_TYPE, kTypeUChar},
+    {"UINT", TOKEN_TYPE, kTypeUInt},
+    {"ULONG", TOKEN_TYPE, kTypeULong},
+    {"USHORT", TOKEN_TYPE, kTypeUShort},
+}};
+static_assert(IsSortedNoCase(kTypeKeywordTable), "keyword lookup is a binary search");
+
+// Pairs of escape letter and the character it stands for.
+constexpr std::string_view kEscapeTable = "b\bf\fn\nr\rt\t";
+
+// The next character from the input position; the position never moves past the text's NUL.
+char ReadChar(Evaluator& e) {
+  char c = *e.input;
+  if (c != '\0') ++e.input;
+  return c;
+}
+
+bool StartsName(char c, const char* next) {
+  if (IsAsciiLetter(c)) return true;
+  if (c == '$') return IsAsciiLetter(next[0]) || (next[0] == '$' && IsAsciiLetter(next[1]));
+  if (c == '@') return IsAsciiLetter(next[0]) || IsAsciiDigit(next[0]);
+  return false;
+}
+
+bool ExtendsName(char c) {
+  return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_';
+}
+
+// `start` holds the name's first character; the input position is just behind it.
+int ScanName(Evaluator& e, char* start, SemanticValue& value) {
+  char* end = e.input;
+  if (*start == '$') ++end;  // the character after the dollar sign, or the second one of "$$"
+  while (ExtendsName(*end)) ++end;
+  long length = end - start;
+  if (*end == '\0') {
+    e.input = end;
+  } else if (length > kNameLimit) {
+    start[kNameLimit] = '\0';
+    e.input = end;
+  } else if (start[0] == '@' && length > kSystemNameLimit) {
+    start[kSystemNameLimit] = '\0';
+    e.input = end;
+  } else {
+    char behind = *end;
+    *end = '\0';
+    e.input = end + 1;
+    if (!IsAsciiBlank(behind)) e.pushed_back = behind;
+  }
+  if (const TypeKeyword* keyword = FindRowNoCase(kTypeKeywordTable, start)) {
+    value.type = keyword->value;
+    return keyword->token;
+  }
+  value.text = start;
+  return TOKEN_NAME;
+}
+
+// Integer literals wrap in 32 bits and are taken as signed.
+double SignedWord(uint32_t word) {
+  return static_cast<int32_t>(word);
+}
+
+// `c` is the number's first character; the rest is read from the input position, and the
+// character that ends the number stays there.
+double ScanNumber(Evaluator& e, char c) {
+  char* p = e.input;
+  uint32_t word = 0;
+  if (c == '0' && IsOctalDigit(*p)) {
+    while (IsOctalDigit(*p)) word = word * 8 + static_cast<uint32_t>(*p++ - '0');
+    e.input = p;
+    return SignedWord(word);
+  }
+  if (c == '0' && (*p == 'x' || *p == 'X') && IsHexDigit(p[1])) {
+    ++p;
+    while (IsHexDigit(*p)) word = word * 16 + static_cast<uint32_t>(HexDigitValue(*p++));
+    e.input = p;
+    return SignedWord(word);
+  }
+  double mantissa = 0.0;
+  uint32_t exponent = 0;  // the decimal exponent, wrapping like the rest of the integer arithmetic
+  bool fraction = c == '.';
+  if (!fraction) {
+    mantissa = c - '0';
+    while (IsAsciiDigit(*p)) mantissa = mantissa * 10 + (*p++ - '0');
+    if (*p == '.') {
+      fraction = true;
+      ++p;
+    }
+  }
+  if (fraction) {
+    while (IsAsciiDigit(*p)) {
+      mantissa = mantissa * 10 + (*p++ - '0');
+      --exponent;
+    }
+  }
+  if (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D') {
+    ++p;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    uint32_t digits = 0;
+    while (IsAsciiDigit(*p)) digits = digits * 10 + static_cast<uint32_t>(*p++ - '0');
+    exponent = negative ? exponent - digits : exponent + digits;
+  }
+  e.input = p;
+  return mantissa * std::pow(10.0, static_cast<int32_t>(exponent));
+}
+
+char TranslateEscape(char c) {
+  for (size_t i = 0; i < kEscapeTable.size(); i += 2) {
+    if (kEscapeTable[i] == c) return kEscapeTable[i + 1];
+  }
+  return c;
+}
+
+}  // namespace
+
+int NextToken(Evaluator& e, SemanticValue& value) {
+  char c;
+  char* at;  // where c stands in the text
+  if (e.pushed_back != '\0') {
+    c = e.pushed_back;
+    e.pushed_back = '\0';
+    at = e.input - 1;  // the NUL that was written over it
+  } else {
+    at = e.input;
+    c = ReadChar(e);
+  }
+  while (IsAsciiBlank(c)) {
+    at = e.input;
+    c = ReadChar(e);
+  }
+  if (StartsName(c, e.input)) {
+    *at = c;  // a pushed-back character goes back in front of the rest of its name
+    return ScanName(e, at, value);
+  }
+  if (IsAsciiDigit(c) || c == '.') {
+    value.number = ScanNumber(e, c);
+    return TOKEN_NUMBER;
+  }
+  if (c == '\0') return TOKEN_END;
+  if (c == '=' && *e.input == '=') {
+    ++e.input;
+    return TOKEN_EQ;
+  }
+  return static_cast<unsigned char>(c);
+}
+
+const char* ReadRawText(Evaluator& e, char delimiter) {
+  // Escapes shrink the text: `to` writes what `from` has read.
+  char* start = e.input;
+  char* from = start;
+  char* to = start;
+  for (;;) {
+    char c = *from;
+    if (c == delimiter) break;
+    if (c == '\0' || (c == '\\' && from[1] == '\0')) {
+      // Unterminated: the lexer reads on from the start, over the text as rewritten so far.
+      if (to != from) std::memmove(to, from, std::strlen(from) + 1);
+      return "";
+    }
+    if (c != '\\') {
+      *to++ = c;
+      ++from;
+    } else if (IsOctalDigit(from[1]) && IsOctalDigit(from[2]) && IsOctalDigit(from[3])) {
+      int code = (from[1] - '0') * 64 + (from[2] - '0') * 8 + (from[3] - '0');
+      *to++ = static_cast<char>(code & 0xFF);
+      from += 4;
+    } else if (from[1] == 'x' && IsHexDigit(from[2]) && IsHexDigit(from[3])) {
+      *to++ = static_cast<char>(HexDigitValue(from[2]) * 16 + HexDigitValue(from[3]));
+      from += 4;
+    } else {
+      *to++ = TranslateEscape(from[1]);
+      from += 2;
+    }
+  }
+  *to = '\0';
+  e.input = from + 1;
+  e.pushed_back = delimiter;
+  return start;
+}
