@@ -1,0 +1,14 @@
+// The optional arguments of GETCUR after its first three: the commented copy of the old statement
+// saves them in the run's SavedCursorArgs, and the new statement writes them back.
+#pragma once
+
+struct FileState;
+
+// Continues the copy of the old statement: the given optional arguments 4 to 8, the nine options
+// and the given trailing integers. The cursor is left on the second trailing integer's record (or
+// the end record), which WriteCursorStatement takes.
+int WriteCursorComment(FileState& file);
+
+// Continues the new statement: the saved arguments 4 to 8 that were given, the option string, and
+// the saved second trailing integer when the record it takes has a non-zero value.
+int WriteCursorStatement(FileState& file);

@@ -1,0 +1,95 @@
+#include "convert/control/input_command.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/file_state.h"
+#include "convert/control/control_output.h"
+
+namespace {
+
+constexpr size_t kPromptLimit = 1300;
+constexpr char kOpenPrompt[] = " \"";
+constexpr char kOctalEscape[] = "\\%03o";
+constexpr std::string_view kConversionLetters = "csdiouxeEfgG";
+
+// The prompt as a literal's inner text that reads back as the same characters.
+std::string EscapedPrompt(std::string_view prompt) {
+  std::string escaped;
+  for (char c : prompt) {
+    auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '"':
+        escaped += "\\\"";
+        break;
+      case '\\':
+        escaped += "\\\\";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7f) {
+          char octal[8];
+          std::snprintf(octal, sizeof octal, kOctalEscape, byte);
+          escaped += octal;
+        } else {
+          escaped += c;
+        }
+    }
+  }
+  return escaped;
+}
+
+// Reads the conversion specification that starts after a '%' at `i` and moves `i` past it. True
+// when it assigns a value to a variable.
+bool ScanConversion(std::string_view prompt, size_t& i) {
+  bool assigns = true;
+  while (i < prompt.size()) {
+    char c = prompt[i++];
+    if ((c >= '0' && c <= '9') || c == 'h' || c == 'l') continue;
+    if (c == '*') {
+      assigns = false;
+      continue;
+    }
+    if (c == '[') {
+      size_t close = prompt.find(']', i);
+      if (close == std::string_view::npos) {
+        i = prompt.size();
+        return false;
+      }
+      i = close + 1;
+      return assigns;
+    }
+    return assigns && kConversionLetters.find(c) != std::string_view::npos;
+  }
+  return false;
+}
+
+}  // namespace
+
+int ConvertInputCommand(FileState& file, const char* keyword, int count) {
+  Write(file.out, kPlain, keyword);
+  const ArgumentRecord& first = TakeRecord(file.args);
+  std::string_view prompt = first.text_copy ? first.text_copy : "";
+  prompt = prompt.substr(0, kPromptLimit);
+  WriteText(file.out, kOpenPrompt);
+  WriteText(file.out, EscapedPrompt(prompt));
+  WriteText(file.out, kQuote);
+
+  int variables_left = count - 1;
+  for (size_t i = 0; i < prompt.size() && variables_left > 0;) {
+    if (prompt[i++] != '%') continue;
+    if (!ScanConversion(prompt, i)) continue;
+    --variables_left;
+    WriteNextArgument(file.out, TakeText(file.args));
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Option lists of the input commands: the old dialect's run of up to nine option texts is echoed
+// for the copy of the old statement and written again as one string literal with "|" between the
+// options.
+#pragma once
+
+#include <array>
+
+#include "convert/control/option_state.h"
+
+struct ArgumentStack;
+struct FileState;
+
+using OptionKinds = std::array<unsigned char, kOptionSlotCount>;
+
+// The kind bytes of the nine option arguments that start at argument `first`.
+OptionKinds OptionKindsAt(const ArgumentStack& args, int first);
+
+// Copies up to nine records into the option slots, echoing each as ",%s", and counts the
+// non-empty ones in the option count. Stops at the end record without taking it; returns the
+// number of records taken.
+int CollectOptionSlots(FileState& file);
+
+// Writes the collected options as ", " and one string literal; nothing when no option was given.
+// Returns 9.
+int WriteOptionString(FileState& file, const OptionKinds& kinds);
+
+// Converts a whole GETMENU statement; the cursor is on the title and `keyword` is the keyword as
+// written.
+int ConvertGetMenu(FileState& file, const char* keyword);
