@@ -95,6 +95,15 @@ TEST(Collector, IntegerAndRealClasses) {
   EXPECT_EQ(s.Text(2), "-2147483648.5");
 }
 
+TEST(Collector, CountingClassesKeepCommasInsideParentheses) {
+  Statement s("hypot(3, 4), (1+2)*2,pow(2,3)\n");
+  ASSERT_EQ(s.Collect("1 4 3"), 3);
+  EXPECT_EQ(s.Text(1), "hypot(3, 4)");
+  EXPECT_EQ(s.Record(1).int_value, 5);
+  EXPECT_EQ(*s.Record(2).real_value, 6);
+  EXPECT_EQ(s.Record(3).short_real, 8.0f);
+}
+
 TEST(Collector, TextCopiesGoDownwardFromTheHighEnd) {
   Statement s("ab, 2, cde\n");
   ASSERT_EQ(s.Collect("0 4 7"), 3);
