@@ -29,6 +29,9 @@ constexpr int kSymbolNameCapacity = 256;  // 255 significant characters and the 
 constexpr int kMaxDimensions = 5;
 constexpr int kDeleteVariable = 99;  // dimension count that deletes a variable
 
+// StoreString's answer to an entry number below -1, the same as LoadElement's bad subscript.
+constexpr int kBadSubscript = -2;
+
 // DefineError codes.
 constexpr int kDefineTableFull = 1;
 constexpr int kDefineBadDimensions = 3;  // too many, negative, or no memory for the buffer
@@ -80,8 +83,15 @@ int StoreString(SymbolTable& table, const char* name, int k, int length);
 int SymbolTypeOf(const SymbolTable& table, const char* name, int* declared_out);
 // The type a name implies: STRING for "$x", SLIST for "$$x", else DOUBLE.
 int ImpliedType(const char* name);
+// Makes `index` the current variable (-1: none) and its ValueBuffer the current buffer.
 void SelectVariable(SymbolTable& table, int index);
+// 0 for a scalar, the number of strings of a SLIST, the length of a STRING, else the product of
+// the dimensions.
 int ElementCount(const SymbolTable& table, const SymbolRecord& record);
+// Gives the record's buffer (the current buffer when `record` is null) `size` payload bytes after
+// the header words, growing it with its old contents or taking a new "Vbuf" block; the block
+// becomes the current buffer. 0, or -1 when no block could be had (the old one is kept).
+int AllocValueBuffer(SymbolTable& table, SymbolRecord* record, uint32_t size);
 
 // The current buffer's dimension words (the number of strings for a SLIST, the length for a
 // STRING), and its data area; null when there is no current buffer.
