@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kNoteTextKind = 0;       // last number of the new NOTE form
-constexpr int kFontNoteKind = 2;       // the same for FNOTE
-constexpr int kFirstTailPosition = 3;  // kind position of the first trailing argument
+constexpr int kNoteLastNumber = 0;      // last number of the fixed part of the new NOTE form
+constexpr int kFontNoteLastNumber = 2;  // the same for FNOTE and FTEXT
+constexpr int kFirstTailPosition = 3;   // kind position of the first trailing argument
 
 }  // namespace
 
@@ -19,7 +19,7 @@ int ConvertNote(FileState& file, bool font_note) {
   Write(file.out, "// %s %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3]);
   EchoTextTail(file.out, file.args);
   Write(file.out, "%s %s, %s %s, 0.0, 0, 0, %d", s.text[0], s.text[3], s.text[1], s.text[2],
-        font_note ? kFontNoteKind : kNoteTextKind);
+        font_note ? kFontNoteLastNumber : kNoteLastNumber);
   return WriteTextTail(file.out, file.args, ArgumentKind(file.args, kFirstTailPosition));
 }
 
