@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/file_state.h"
+#include "expr/ascii.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr std::array<DeclarationType, 12> kDeclarationTypes = {{
     {"ULONG", kTypeULong},
     {"USHORT", kTypeUShort},
 }};
+static_assert(IsSortedNoCase(kDeclarationTypes));
 
 bool IsBlank(char c) {
   return IsSourceBlank(static_cast<unsigned char>(c));
@@ -57,20 +59,13 @@ char* SkipBlanks(char* p) {
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
+  return CompareNoCase(a, b) == 0;
 }
 
 // The TypeCode of a declaration type name, letter case ignored; 0 for any other word.
 int DeclarationTypeOf(std::string_view word) {
-  for (const DeclarationType& row : kDeclarationTypes) {
-    if (EqualNoCase(row.name, word)) return row.type;
-  }
-  return 0;
+  const DeclarationType* row = FindRowNoCase(kDeclarationTypes, word);
+  return row ? row->type : 0;
 }
 
 // One dimension's text (blanks already removed): digits only are a decimal number, anything else

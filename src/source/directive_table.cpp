@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "expr/ascii.h"
 #include "source/declarations.h"
 #include "source/directives.h"
 
 namespace {
-
-constexpr char ToLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Orders as the lower-case forms of the two words.
-constexpr int CompareNoCase(std::string_view a, std::string_view b) {
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    char x = ToLower(a[i]);
-    char y = ToLower(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
 
 // Sorted by keyword, letter case ignored.
 constexpr std::array<DirectiveEntry, kDirectiveCount> kDirectives = {{
