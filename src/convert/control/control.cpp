@@ -80,9 +80,7 @@ constexpr std::array kPassThrough = {
 bool ConvertPassThrough(FileState& file, int code, const char* k) {
   for (const PassThrough& row : kPassThrough) {
     if (row.code != code) continue;
-    const char* a1 = TakeText(file.args);
-    const char* a2 = TakeText(file.args);
-    const char* a3 = TakeText(file.args);
+    auto [a1, a2, a3] = TakeTexts<3>(file.args);
     Write(file.out, row.format, k, a1, a2, a3);
     return true;
   }
@@ -90,8 +88,7 @@ bool ConvertPassThrough(FileState& file, int code, const char* k) {
 }
 
 void ConvertExec(FileState& file, const char* k) {
-  const char* a1 = TakeText(file.args);
-  const char* a2 = TakeText(file.args);
+  auto [a1, a2] = TakeTexts<2>(file.args);
   Write(file.out, kHeaderCommentTwo, kOriginalHeader, k, a1, a2);
   WriteText(file.out, kLineEnd);
   Write(file.out, kKeywordOne, k, a2);
@@ -126,8 +123,7 @@ void ConvertWrite(FileState& file, const char* k, int count) {
 }
 
 void ConvertReadDevice(FileState& file, const char* k) {
-  std::array<const char*, 4> a{};
-  for (const char*& text : a) text = TakeText(file.args);
+  auto a = TakeTexts<4>(file.args);
   Write(file.out, kDeviceCopy, k, a[0], a[1], a[2], a[3]);
   for (int i = 0; i < 3; ++i) WriteNextArgument(file.out, TakeText(file.args));
   const char* a8 = TakeText(file.args);

@@ -56,9 +56,7 @@ void WriteIfGiven(FileState& file) {
 // statement with the option string.
 void ConvertPromptedGet(FileState& file, int code, const char* k) {
   ArgumentStack& args = file.args;
-  const char* a1 = TakeText(args);
-  const char* a2 = TakeText(args);
-  const char* a3 = TakeText(args);
+  auto [a1, a2, a3] = TakeTexts<3>(args);
   std::string variable = code == kGetStr ? std::string(", ") + a3 : a3;
   if (code == kGetStr) {
     Write(file.out, kCommentThree, k, a1, a2, variable.c_str());
@@ -77,9 +75,7 @@ void ConvertPromptedGet(FileState& file, int code, const char* k) {
 }
 
 void ConvertGetPlane(FileState& file, const char* k) {
-  const char* a1 = TakeText(file.args);
-  const char* a2 = TakeText(file.args);
-  const char* a3 = TakeText(file.args);
+  auto [a1, a2, a3] = TakeTexts<3>(file.args);
   Write(file.out, kCommentTwo, k, a1, a2);
   if (a3[0] != '\0') WriteNextArgument(file.out, a3);
   WriteText(file.out, kLineEnd);
@@ -97,9 +93,7 @@ void ConvertGetView(FileState& file, const char* k) {
 }
 
 void ConvertGetCur(FileState& file, const char* k) {
-  const char* a1 = TakeText(file.args);
-  const char* a2 = TakeText(file.args);
-  const char* a3 = TakeText(file.args);
+  auto [a1, a2, a3] = TakeTexts<3>(file.args);
   Write(file.out, kCommentThree, k, a1, a2, a3);
   WriteCursorComment(file);
   WriteText(file.out, kLineEnd);
@@ -108,9 +102,7 @@ void ConvertGetCur(FileState& file, const char* k) {
 }
 
 void ConvertGetLineType(FileState& file, const char* k) {
-  const char* a1 = TakeText(file.args);
-  const char* a2 = TakeText(file.args);
-  const char* a3 = TakeText(file.args);
+  auto [a1, a2, a3] = TakeTexts<3>(file.args);
   Write(file.out, kLineTypeCopy, k, a1, a2, a3);
   Write(file.out, kLineStyleStatement, a1, a2, a3);
 }

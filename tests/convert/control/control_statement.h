@@ -2,24 +2,14 @@
 // without the reader and the collector.
 #pragma once
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "app/file_state.h"
-#include "support/fake_statement.h"
+#include "convert/geometry/geometry_statement.h"
 
 namespace control_test {
 
-constexpr unsigned char kText = 0;
 constexpr unsigned char kInt = 1;
-constexpr unsigned char kInt2 = 2;
-constexpr unsigned char kShort = 3;
-constexpr unsigned char kReal = 4;
-constexpr unsigned char kWord = 5;
-constexpr unsigned char kName = 6;
-constexpr unsigned char kVariable = 7;
-constexpr unsigned char kItem = 8;
 constexpr unsigned char kOmit = kKindOptional;
 
 // One run (the option slots live across statements) and the file being converted.
@@ -27,13 +17,21 @@ struct ControlStatement {
   RunState run;
   Writer out;
   FileState file{run, out};
+  int count = 0;  // the collector's count: the number of arguments filled
 
-  // Fills the statement; the slots after the arguments listed are marked as not read, as for a
-  // statement that ends before them.
-  void Fill(std::string_view keyword, std::initializer_list<FakeArgument> arguments) {
-    FakeStatement(file.args, keyword, arguments);
-    for (size_t i = arguments.size(); i < file.args.kinds.size(); ++i)
-      file.args.kinds[i] = kKindOptional;
+  // Fills the statement "KEYWORD a1, a2, ..." as GeometryStatement reads it (an empty argument
+  // is an omitted one, an integer text also gives the integer values); the slots after the last
+  // argument are marked as not read, as for a statement that ends early.
+  void Fill(std::string_view statement) {
+    GeometryStatement parsed(statement);
+    file.args = parsed.file.args;
+    for (count = 0; count + 1 < kArgumentRecordCapacity &&
+                    file.args.records[count + 1].status == kRecordArgument;
+         ++count) {
+      ArgumentRecord& record = file.args.records[count + 1];
+      record.int_value2 = record.int_value;
+    }
+    for (int i = count; i < kArgumentKindCapacity; ++i) file.args.kinds[i] = kKindOptional;
     out.buffer.clear();
   }
 };

@@ -12,8 +12,7 @@ using namespace control_test;
 // INPUT with the prompt value `prompt` (the record's text copy) and the variables listed.
 std::string ConvertInput(const char* prompt, std::initializer_list<FakeArgument> variables) {
   ControlStatement s;
-  FakeStatement(s.file.args, "INPUT", {});
-  s.Fill("INPUT", {});
+  s.Fill("INPUT");
   ArgumentStack& args = s.file.args;
   args.records[1].status = kRecordArgument;
   args.records[1].text_copy = prompt;

@@ -9,8 +9,9 @@ namespace {
 using namespace control_test;
 
 TEST(TakeIntArgument, TakesAGivenArgumentAndChecksItsBounds) {
-  ArgumentStack args;
-  FakeStatement(args, "X", {{"9", kInt, 9}, {"4", kInt, 4}});
+  ControlStatement s;
+  s.Fill("X 9, 4");
+  ArgumentStack& args = s.file.args;
   args.cursor = 1;
   EXPECT_EQ(TakeIntArgument(args, kInt | kOmit, -16, 6), 0);
   EXPECT_EQ(args.cursor, 1);  // an omitted argument takes no record

@@ -8,10 +8,10 @@ namespace {
 
 using namespace control_test;
 
-// A statement whose arguments are all options: fills it, collects the slots and writes the
-// option string. Returns the echo and the string, separated by " => ".
-std::string Options(ControlStatement& s, std::initializer_list<FakeArgument> options) {
-  s.Fill("GETMENU", options);
+// A statement whose arguments are all options: collects the slots and writes the option string.
+// Returns the echo and the string, separated by " => ".
+std::string Options(ControlStatement& s, std::string_view statement) {
+  s.Fill(statement);
   TakeRecord(s.file.args);  // the keyword
   CollectOptionSlots(s.file);
   s.out.buffer += " => ";
@@ -19,47 +19,44 @@ std::string Options(ControlStatement& s, std::initializer_list<FakeArgument> opt
   return s.out.buffer;
 }
 
-constexpr FakeArgument kLeftOut{"", kText | kOmit};
-
 TEST(OptionList, WrittenAsOneStringWithBarsBetweenPositions) {
   struct Case {
-    std::initializer_list<FakeArgument> options;
+    std::string_view statement;
     std::string_view expected;
   };
   const Case cases[] = {
-      {{}, " => "},
-      {{{"\"Yes\""}, {"\"No\""}}, ",\"Yes\",\"No\" => , \"Yes|No\""},
-      {{{"\"Yes\""}, {"\"No\""}, kLeftOut, {"\"Maybe\""}},
-       ",\"Yes\",\"No\",,\"Maybe\" => , \"Yes|No||Maybe\""},
+      {"M", " => "},
+      {"M \"Yes\", \"No\"", ",\"Yes\",\"No\" => , \"Yes|No\""},
+      {"M \"Yes\", \"No\", , \"Maybe\"", ",\"Yes\",\"No\",,\"Maybe\" => , \"Yes|No||Maybe\""},
       // Trailing empty arguments leave no bars behind.
-      {{{"\"Yes\""}, kLeftOut, kLeftOut}, ",\"Yes\",, => , \"Yes\""},
+      {"M \"Yes\", , ", ",\"Yes\",, => , \"Yes\""},
       // An empty literal is an empty entry, and nothing follows it.
-      {{{"\"\""}}, ",\"\" => , \"\""},
-      {{{"\"\""}, {"\"B\""}}, ",\"\",\"B\" => , \"|B\""},
-      {{{"\"A\""}, {"\"\""}}, ",\"A\",\"\" => , \"A|\""},
-      {{{"\"A\""}, kLeftOut, {"\"\""}}, ",\"A\",,\"\" => , \"A||\""},
+      {"M \"\"", ",\"\" => , \"\""},
+      {"M \"\", \"B\"", ",\"\",\"B\" => , \"|B\""},
+      {"M \"A\", \"\"", ",\"A\",\"\" => , \"A|\""},
+      {"M \"A\", , \"\"", ",\"A\",,\"\" => , \"A||\""},
       // Without option 1 the string opens before the first option given.
-      {{kLeftOut, {"\"A\""}, {"\"B\""}}, ",,\"A\",\"B\" => , \"A|B\""},
-      {{kLeftOut, {"\"A\""}, kLeftOut, {"\"B\""}}, ",,\"A\",,\"B\" => , \"A||B\""},
+      {"M , \"A\", \"B\"", ",,\"A\",\"B\" => , \"A|B\""},
+      {"M , \"A\", , \"B\"", ",,\"A\",,\"B\" => , \"A||B\""},
       // The inner text drops the first and last character, whatever they are.
-      {{{"abc", kText}, {"ab", kText}}, ",abc,ab => , \"b|\""},
+      {"M abc, ab", ",abc,ab => , \"b|\""},
   };
   for (const Case& c : cases) {
     ControlStatement s;
-    EXPECT_EQ(Options(s, c.options), c.expected);
+    EXPECT_EQ(Options(s, c.statement), c.expected);
   }
 }
 
 TEST(OptionList, CollectionCountsNonEmptyTextsAndStopsAtTheEndRecord) {
   ControlStatement s;
-  s.Fill("GETMENU", {{"\"a\""}, kLeftOut, {"\"\""}});
+  s.Fill("M \"a\", , \"\"");
   TakeRecord(s.file.args);
   EXPECT_EQ(CollectOptionSlots(s.file), 3);
   EXPECT_EQ(s.run.options.count, 2);
   EXPECT_EQ(s.file.args.cursor, 4);
   EXPECT_EQ(PeekRecord(s.file.args).status, kRecordBlank);
 
-  s.Fill("GETMENU", {});
+  s.Fill("M");
   TakeRecord(s.file.args);
   EXPECT_EQ(CollectOptionSlots(s.file), 0);
   EXPECT_EQ(s.file.args.cursor, 1);
@@ -68,23 +65,14 @@ TEST(OptionList, CollectionCountsNonEmptyTextsAndStopsAtTheEndRecord) {
 
 TEST(OptionList, NineOptionsAtMostAndTheCursorRestsAfterThem) {
   ControlStatement s;
-  EXPECT_EQ(Options(s, {{"\"1\""},
-                        {"\"2\""},
-                        {"\"3\""},
-                        {"\"4\""},
-                        {"\"5\""},
-                        {"\"6\""},
-                        {"\"7\""},
-                        {"\"8\""},
-                        {"\"9\""},
-                        {"10", kInt, 10}}),
+  EXPECT_EQ(Options(s, "M \"1\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\", \"8\", \"9\", 10"),
             ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\" => , \"1|2|3|4|5|6|7|8|9\"");
   EXPECT_EQ(s.file.args.cursor, 10);
 }
 
 TEST(OptionList, LongTextsAreCutToTheSlotAndEchoedWhole) {
   ControlStatement s;
-  EXPECT_EQ(Options(s, {{"\"ABCDEFGHIJKLMNOP\""}, {"\"Q\""}}),
+  EXPECT_EQ(Options(s, "M \"ABCDEFGHIJKLMNOP\", \"Q\""),
             ",\"ABCDEFGHIJKLMNOP\",\"Q\" => , \"ABCDEFGHIJKL|Q\"");
   EXPECT_STREQ(s.run.options.slots[0].data(), "\"ABCDEFGHIJKLM");
   EXPECT_STREQ(s.run.options.slots[1].data(), "\"Q\"");
@@ -92,48 +80,27 @@ TEST(OptionList, LongTextsAreCutToTheSlotAndEchoedWhole) {
 
 TEST(OptionList, SlotsOfAnEarlierStatementAreNotWritten) {
   ControlStatement s;
-  Options(s, {{"\"a\""}, {"\"b\""}, {"\"c\""}});
-  EXPECT_EQ(Options(s, {{"\"x\""}}), ",\"x\" => , \"x\"");
+  Options(s, "M \"a\", \"b\", \"c\"");
+  EXPECT_EQ(Options(s, "M \"x\""), ",\"x\" => , \"x\"");
   EXPECT_STREQ(s.run.options.slots[2].data(), "\"c\"");
 }
 
 TEST(GetMenu, TrailingIntegersGoToTheCopy) {
   struct Case {
-    std::initializer_list<FakeArgument> arguments;
+    std::string_view statement;
     std::string_view expected;
   };
   const Case cases[] = {
-      {{{"\"T\""}, {"\"a\""}}, "REM GETMENU \"T\",\"a\"\nGETMENU \"T\", \"a\"\n"},
-      {{{"\"T\""},
-        {"\"a\""},
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        {"1", kInt, 1}},
+      {"GETMENU \"T\", \"a\"", "REM GETMENU \"T\",\"a\"\nGETMENU \"T\", \"a\"\n"},
+      {"GETMENU \"T\", \"a\", , , , , , , , , 1",
        "REM GETMENU \"T\",\"a\",,,,,,,,,1\nGETMENU \"T\", \"a\"\n"},
       // With the second integer given, the new form ends in an empty argument.
-      {{{"\"T\""},
-        {"\"a\""},
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        kLeftOut,
-        {"1", kInt, 1},
-        {"2", kInt, 2}},
+      {"GETMENU \"T\", \"a\", , , , , , , , , 1, 2",
        "REM GETMENU \"T\",\"a\",,,,,,,,,1,2\nGETMENU \"T\", \"a\", \n"},
   };
   for (const Case& c : cases) {
     ControlStatement s;
-    s.Fill("GETMENU", c.arguments);
+    s.Fill(c.statement);
     TakeRecord(s.file.args);
     EXPECT_EQ(ConvertGetMenu(s.file, "GETMENU"), 0);
     EXPECT_EQ(s.out.buffer, c.expected);
