@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -12,6 +11,7 @@
 #include "convert/control/angular_dimension.h"
 #include "convert/control/ordinate_dimension.h"
 #include "convert/control/settings_output.h"
+#include "expr/ascii.h"
 
 namespace {
 
@@ -67,22 +67,15 @@ double RealValue(const ArgumentRecord& record) {
   return record.real_value ? *record.real_value : 0.0;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 // The integer a text begins with: optional white space and sign, then decimal digits; 0 when
 // there are none. A value beyond the 32-bit range is held at the nearest limit.
 int32_t LeadingInteger(std::string_view text) {
   size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  while (i < text.size() && IsAsciiBlank(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
     value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t{INT32_MAX} + 1);
   }
   if (negative) value = -value;
@@ -133,7 +126,7 @@ void ConvertLevels(FileState& file) {
 void ConvertSet(FileState& file, int count) {
   const char* keyword = TakeText(file.args);
   const char* name = TakeText(file.args);
-  const bool collect = EqualsIgnoringCase(name, "collect");
+  const bool collect = CompareNoCase(name, "collect") == 0;
   Write(file.out, collect ? "REM %s %s" : kKeywordArgument, keyword, name);
   const int values = std::min(count - 1, kSetValueLimit);
   if (values <= 0 || !ArgumentGiven(ArgumentKind(file.args, 1))) return;
