@@ -1,0 +1,280 @@
+#include "source/declarations.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/file_state.h"
+
+namespace {
+
+// A file state whose source is the rest of a declaration's line, as the classifier leaves it
+// after the keyword.
+struct Declaration {
+  RunState run;
+  Writer out;
+  std::unique_ptr<FileState> file;
+
+  Declaration() : file(std::make_unique<FileState>(run, out)) {
+    LoadSource(file->source, "");
+    SetUpFileState(*file);
+  }
+  int Run(const char* keyword, std::string_view rest) {
+    out.buffer.clear();
+    LoadSource(file->source, rest);
+    if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
+      return HandleArrayDecl(*file, keyword, 128);
+    }
+    return HandleTypeDecl(*file, keyword, 128);
+  }
+  // Dimension count of `name` (-1 when undefined) and its dimensions.
+  int Shape(const char* name, std::vector<int>* dimensions = nullptr) {
+    int n = LoadVariable(file->symbols, name, nullptr);
+    if (n > 0 && dimensions) {
+      const int32_t* d = CurrentDimensions(file->symbols);
+      dimensions->assign(d, d + n);
+    }
+    return n;
+  }
+  int Type(const char* name) { return SymbolTypeOf(file->symbols, name, nullptr); }
+  double Element(const char* name, int32_t index) {
+    EXPECT_EQ(LoadElement(file->symbols, name, 1, &index), 0) << name << "[" << index << "]";
+    return file->symbols.current_value.value;
+  }
+};
+
+struct Split {
+  std::string text;
+  DeclaratorEnd end;
+};
+
+// The declarators of `text` until none is left; `error` tells whether the last call found one.
+std::vector<Split> Declarators(std::string text, bool* error) {
+  std::vector<Split> found;
+  Declarator d = NextDeclarator(text.data());
+  for (; d.text; d = NextDeclarator(d.next)) {
+    found.push_back({d.text, d.end});
+    if (d.end == DeclaratorEnd::kEnd) break;
+  }
+  *error = d.error;
+  return found;
+}
+
+}  // namespace
+
+TEST(NextDeclarator, SplitsAndCompacts) {
+  using E = DeclaratorEnd;
+  struct Case {
+    const char* text;
+    std::vector<Split> declarators;
+    bool error;
+  } cases[] = {
+      {"a, b[10], c[2][3]\n",
+       {{"a", E::kComma}, {"b[10]", E::kComma}, {"c[2][3]", E::kEnd}},
+       false},
+      {" x [ 2 ] [3] = 5", {{"x[2][3]", E::kBlank}}, true},  // "=" begins no declarator
+      {"INT a", {{"INT", E::kBlank}, {"a", E::kEnd}}, false},
+      {"a , b", {{"a", E::kBlank}}, true},  // a comma after white space is other text
+      {"t[f(1, 2)], $u", {{"t[f(1,2)]", E::kComma}, {"$u", E::kEnd}}, false},
+      {"a  \n", {{"a", E::kEnd}}, false},
+      {"", {}, false},
+      {"  \n", {}, false},
+      {"1a", {}, true},
+      {"a, ", {{"a", E::kComma}}, false},
+      {"a[1", {}, true},
+      {"a]", {}, true},
+      {"a)(", {}, true},
+      {"a\"b\"", {}, true},
+      {"a'b'", {}, true},
+  };
+  for (const Case& c : cases) {
+    bool error = false;
+    std::vector<Split> found = Declarators(c.text, &error);
+    ASSERT_EQ(found.size(), c.declarators.size()) << c.text;
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].text, c.declarators[i].text) << c.text;
+      EXPECT_EQ(found[i].end, c.declarators[i].end) << c.text;
+    }
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(ParseDeclarator, NamesAndDimensions) {
+  struct Case {
+    const char* declarator;
+    bool at_names;
+    int expected_type;
+    int result;
+    const char* name;
+    std::vector<int32_t> dimensions;
+  } cases[] = {
+      {"a", false, 0, 0, "a", {}},
+      {"b_2[10]", false, 0, 1, "b_2", {10}},
+      {"c[2][3]", false, 0, 2, "c", {2, 3}},
+      {"$s[ 40 ]", false, 0, 1, "$s", {40}},
+      {"$$l[2][3]", false, 0, 2, "$$l", {2, 3}},
+      {"d[2.9]", false, 0, 1, "d", {2}},  // an expression, truncated toward zero
+      {"e[1][2][3][4][5]", false, 0, 5, "e", {1, 2, 3, 4, 5}},
+      {"@1x", true, 0, 0, "@1x", {}},
+      {"$s", false, kTypeString, 0, "$s", {}},
+      {"@x", false, 0, -1, "", {}},
+      {"_a", false, 0, -1, "", {}},
+      {"$1", false, 0, -1, "", {}},
+      {"a-b", false, 0, -1, "", {}},
+      {"a[]", false, 0, -1, "", {}},
+      {"a[3", false, 0, -1, "", {}},
+      {"a[3]x", false, 0, -1, "", {}},
+      {"a[2*]", false, 0, -1, "", {}},  // rejected by the translator
+      {"e[1][2][3][4][5][6]", false, 0, -1, "", {}},
+      {"x", false, kTypeString, -1, "", {}},
+  };
+  Declaration d;
+  for (const Case& c : cases) {
+    std::string declarator = c.declarator;
+    int32_t dimensions[kMaxDimensions] = {};
+    int result = ParseDeclarator(*d.file, declarator.data(), c.at_names, c.expected_type,
+                                 kMaxDimensions, dimensions);
+    ASSERT_EQ(result, c.result) << c.declarator;
+    if (result < 0) continue;
+    EXPECT_STREQ(declarator.c_str(), c.name) << c.declarator;
+    EXPECT_EQ(std::vector<int32_t>(dimensions, dimensions + result), c.dimensions) << c.declarator;
+  }
+  std::string scalar_only = "a[1]";
+  int32_t dimension = 0;
+  EXPECT_EQ(ParseDeclarator(*d.file, scalar_only.data(), false, 0, 0, &dimension), -1);
+}
+
+TEST(TypeDeclaration, WritesTheLineAndDefinesTheVariables) {
+  Declaration d;
+  EXPECT_EQ(d.Run("Int", "a, b[10], c[2][3]\n"), -2);
+  EXPECT_EQ(d.out.buffer, "Int a, b[10], c[2][3]\n");
+  std::vector<int> dims;
+  EXPECT_EQ(d.Shape("a"), 0);
+  EXPECT_EQ(d.Type("a"), kTypeInt);
+  EXPECT_EQ(d.Shape("b", &dims), 1);
+  EXPECT_EQ(dims, std::vector<int>{10});
+  EXPECT_EQ(d.Shape("c", &dims), 2);
+  EXPECT_EQ(dims, (std::vector<int>{2, 3}));
+  EXPECT_EQ(d.Type("c"), kTypeInt);
+}
+
+TEST(TypeDeclaration, Redeclarations) {
+  Declaration d;
+  std::vector<int> dims;
+  EXPECT_EQ(d.Run("INT", "a, x[7]\n"), -2);
+  EXPECT_EQ(d.Run("INT", "a\n"), -2);  // the same again leaves it alone
+  EXPECT_EQ(d.Run("INT", "x[0]\n"), -2);
+  EXPECT_EQ(d.Shape("x", &dims), 1);
+  EXPECT_EQ(dims, std::vector<int>{7});
+  EXPECT_EQ(d.Run("INT", "x[9]\n"), -2);
+  EXPECT_EQ(d.Shape("x", &dims), 1);
+  EXPECT_EQ(dims, std::vector<int>{9});
+  EXPECT_EQ(d.Run("FLOAT", "a\n"), -1);
+  EXPECT_EQ(d.out.buffer, "FLOAT a\n");
+}
+
+TEST(TypeDeclaration, DimensionFromAVariable) {
+  Declaration d;
+  ASSERT_EQ(DefineVariable(d.file->symbols, "n", kTypeInt, 0, nullptr), 0);
+  StoreValue(d.file->symbols, 4);
+  std::vector<int> dims;
+  EXPECT_EQ(d.Run("DOUBLE", "t[n]\n"), -2);
+  EXPECT_EQ(d.Shape("t", &dims), 1);
+  EXPECT_EQ(dims, std::vector<int>{4});
+}
+
+TEST(TypeDeclaration, ErrorsEndTheConversion) {
+  struct Case {
+    const char* keyword;
+    const char* rest;
+    const char* written;
+  } cases[] = {
+      {"INT", "a = 5\n", "INT a = 5\n"},
+      {"INT", "a b\n", "INT a b\n"},
+      {"INT", "\n", "INT \n"},
+      {"INT", "", ""},
+      {"INT", "a, 2\n", "INT a, 2\n"},
+      {"SHORT", "e[1][2][3][4][5][6]\n", "SHORT e[1][2][3][4][5][6]\n"},
+      {"CHAR", "a\rb\n", "CHAR a\\rb\n"},
+      {"local", "a b\n", "LOCAL a b\n\n"},
+      {"LOCAL", "a[3]\n", "LOCAL a[3]\n\n"},
+      {"LOCAL", "INT\n", "LOCAL INT\n\n"},
+      {"LOCAL", "", ""},
+  };
+  for (const Case& c : cases) {
+    Declaration d;
+    EXPECT_EQ(d.Run(c.keyword, c.rest), -1) << c.keyword << " " << c.rest;
+    EXPECT_EQ(d.out.buffer, c.written) << c.keyword << " " << c.rest;
+  }
+}
+
+TEST(TypeDeclaration, Local) {
+  Declaration d;
+  EXPECT_EQ(d.Run("local", "a, b\n"), -2);
+  EXPECT_EQ(d.out.buffer, "LOCAL a, b\n\n");
+  EXPECT_EQ(d.Shape("a"), -1);
+  EXPECT_EQ(d.Run("Local", "ushort  u, v[2]\n"), -2);
+  EXPECT_EQ(d.out.buffer, "LOCAL ushort  u, v[2]\n\n");
+  EXPECT_EQ(d.Type("u"), kTypeUShort);
+  EXPECT_EQ(d.Shape("v"), 1);
+}
+
+TEST(ArrayDeclaration, DefinesTheArrayAndStoresItsInitialValues) {
+  struct Case {
+    const char* rest;
+    const char* written;
+  } cases[] = {
+      {"v[3] = {1.5, 2, 3}\nNEXT", "ARRAY v[3] = {1.5, 2, 3}\n"},
+      {"  v[3]={\n 1.5,\n\n#line 4 \"x\"\n 2, 3 }\nNEXT",
+       "ARRAY v[3]={\n 1.5,\n\n#line 4 \"x\"\n 2, 3 }\n"},
+      {"v[3] =\n{ 1.5, 2, 3, 4, 5 }\nNEXT",
+       "ARRAY v[3] =\n{ 1.5, 2, 3, 4, 5 }\n"},  // extras ignored
+  };
+  for (const Case& c : cases) {
+    Declaration d;
+    EXPECT_EQ(d.Run("ARRAY", c.rest), -4) << c.rest;
+    EXPECT_EQ(d.out.buffer, c.written) << c.rest;
+    EXPECT_EQ(d.Element("v", 0), 1.5);
+    EXPECT_EQ(d.Element("v", 1), 2);
+    EXPECT_EQ(d.Element("v", 2), 3);
+    char next[8] = {};
+    ReadSourceLine(d.file->source, next, 7);
+    EXPECT_STREQ(next, "NEXT") << c.rest;
+  }
+}
+
+TEST(ArrayDeclaration, ValuesInTheWidthOfTheType) {
+  Declaration d;
+  ASSERT_EQ(d.Run("INT", "k[2]\n"), -2);
+  EXPECT_EQ(d.Run("ARRAY", "k[3] = {1.9, -2.5, 3e10}\n"), -4);  // re-dimensioned, still INT
+  EXPECT_EQ(d.Element("k", 0), 1);
+  EXPECT_EQ(d.Element("k", 1), -2);
+  EXPECT_EQ(d.Element("k", 2), INT32_MAX);
+  EXPECT_EQ(d.Run("ARRAY", "$s[3] = {65, 66, 300}\n"), -4);
+  EXPECT_EQ(d.Element("$s", 0), 'A');
+  EXPECT_EQ(d.Element("$s", 2), 44);
+}
+
+TEST(ArrayDeclaration, WithoutInitialValuesAndErrors) {
+  struct Case {
+    const char* rest;
+    int result;
+    const char* written;
+  } cases[] = {
+      {"m[2][ 3 ]\n", -4, "ARRAY m[2][ 3 ]\n"},
+      {"m[f(1, 2)=3]\n", -1, "ARRAY m[f(1, 2)=3]"},  // "=" inside brackets is no initialiser
+      {"m\n", -1, "ARRAY m"},
+      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]"},
+      {"m[3] = 1, 2\n", -1, "ARRAY m[3] = 1, 2\n"},
+      {"m[3] = {1,\n2\n", -1, "ARRAY m[3] = {1,\n2\n"},
+      {"m[3] = {1,\n#pragma\n}\n", -1, "ARRAY m[3] = {1,\n#pragma\n"},
+      {"m[3] = {1,\n#LINES 2\n}\n", -1, "ARRAY m[3] = {1,\n#LINES 2\n"},
+  };
+  for (const Case& c : cases) {
+    Declaration d;
+    EXPECT_EQ(d.Run("ARRAY", c.rest), c.result) << c.rest;
+    EXPECT_EQ(d.out.buffer, c.written) << c.rest;
+  }
+}
