@@ -64,6 +64,7 @@ TEST(Classifier, VerdictDecidesOnlyTheLastLineEnd) {
     const char* written;
   } cases[] = {
       {"12", -2, "12"},
+      {"X = 1", -2, "X = 1"},
       {"1+\n", -4, "1+\n"},
       {"1+", -4, "1+\n"},
   };
@@ -72,6 +73,16 @@ TEST(Classifier, VerdictDecidesOnlyTheLastLineEnd) {
     EXPECT_EQ(s.Classify(), c.result) << c.source;
     EXPECT_EQ(s.out.buffer, c.written) << c.source;
   }
+}
+
+TEST(Classifier, AssignmentsServeTheStatementsThatFollow) {
+  Classified s("n = 3\nINT t[n]\n");
+  EXPECT_EQ(s.Classify(), -2);
+  EXPECT_EQ(s.Classify(), -2);
+  int count = 0;
+  EXPECT_EQ(LoadVariable(s.file->symbols, "t", &count), 1);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(s.out.buffer, "n = 3\nINT t[n]\n");
 }
 
 TEST(Classifier, LongStatementEndsAfter3900Characters) {
