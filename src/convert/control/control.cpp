@@ -94,7 +94,7 @@ void ConvertExec(FileState& file, const char* k) {
   Write(file.out, kKeywordOne, k, a2);
 }
 
-// CLEAR and WRITE: `count` argument texts, separated by ", ".
+// CLEAR: `count` argument texts, separated by ", ".
 void WriteTextList(FileState& file, int count) {
   for (int i = 0; i < count; ++i) {
     const char* text = TakeText(file.args);
