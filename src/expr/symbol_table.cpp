@@ -27,7 +27,7 @@ int FreeRecord(SymbolTable& table, bool take) {
 }
 
 void NameRecord(SymbolRecord& record, const char* name, int type, int n) {
-  std::strncpy(record.name, name, kSignificant);
+  if (record.name != name) std::strncpy(record.name, name, kSignificant);
   record.name[kSignificant] = '\0';
   record.type = static_cast<int8_t>(type);
   record.dimension_count = static_cast<int8_t>(n);
@@ -109,6 +109,7 @@ int SymbolTypeOf(const SymbolTable& table, const char* name, int* declared_out) 
 }
 
 void SelectVariable(SymbolTable& table, int index) {
+  if (index < -1 || index >= table.count) return;
   if (table.current < 0 && table.current_buffer) {
     PoolFree(table.current_buffer);  // a buffer that no variable owns
     table.current_buffer = nullptr;
