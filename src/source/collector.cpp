@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/file_state.h"
+#include "expr/ascii.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ void Unget(Collection& co, int c) {
   UngetSourceChar(co.file.source, c);
 }
 
-bool IsOctalDigit(int c) {
-  return c >= '0' && c <= '7';
+bool IsOctal(int c) {
+  return c >= 0 && IsOctalDigit(static_cast<char>(c));
 }
 // Letters, digits, punctuation marks and the bytes above 127: the characters an argument keeps.
 bool IsVisible(int c) {
@@ -130,11 +131,11 @@ bool GatherEscape(Collection& co) {
       break;
   }
   escape[1] = static_cast<char>(c);
-  if (IsOctalDigit(c)) {
+  if (IsOctal(c)) {
     int c2 = Next(co);
-    if (IsOctalDigit(c2)) {
+    if (IsOctal(c2)) {
       int c3 = Next(co);
-      if (IsOctalDigit(c3)) {
+      if (IsOctal(c3)) {
         value = ((c - '0') * 64 + (c2 - '0') * 8 + (c3 - '0')) & 0xff;
         escape[2] = static_cast<char>(c2);
         escape[3] = static_cast<char>(c3);
