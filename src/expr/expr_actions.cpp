@@ -23,14 +23,18 @@ constexpr char kTooManySlots[] = "Too many functions or arguments";
 constexpr std::array<double, 6> kLengthUnitTable = {1.0, 25.4, 1.0 / 12, 2.54, 1.0 / 36, 0.0254};
 constexpr LengthUnit kCurrentUnit = kUnitInch;
 
-// The next free call slot, or null (reported) when all are taken.
-SemanticValue* TakeSlot(Evaluator& e, uint8_t& slot) {
-  if (e.call_slots.count >= kCallSlotCapacity) {
+// Copies `member` into the next free call slot and appends its number to `list`; false (reported)
+// when the list has `capacity` members already or no slot is free.
+template <typename List>
+bool AppendToList(Evaluator& e, List& list, int capacity, const SemanticValue& member) {
+  if (list.count + 1 > capacity || e.call_slots.count >= kCallSlotCapacity) {
     ExprError(e, "%s", kTooManySlots);
-    return nullptr;
+    return false;
   }
-  slot = e.call_slots.count++;
-  return &e.call_slots.slots[slot];
+  uint8_t slot = e.call_slots.count++;
+  e.call_slots.slots[slot] = member;
+  list.slots[list.count++] = slot;
+  return true;
 }
 
 }  // namespace
@@ -235,49 +239,21 @@ ExprDeclarator MakeDeclarator(const char* name, const SubscriptList* dims) {
 }
 
 bool FirstDeclarator(Evaluator& e, DeclaratorList& list, const ExprDeclarator& declarator) {
-  uint8_t slot = 0;
-  SemanticValue* value = TakeSlot(e, slot);
-  if (!value) return false;
-  value->declarator = declarator;
-  list.count = 1;
-  list.slots[0] = slot;
-  return true;
+  list.count = 0;
+  return AppendToList(e, list, kMaxDeclarators, SemanticValue{.declarator = declarator});
 }
 
 bool AppendDeclarator(Evaluator& e, DeclaratorList& list, const ExprDeclarator& declarator) {
-  if (list.count + 1 > kMaxDeclarators) {
-    ExprError(e, "%s", kTooManySlots);
-    return false;
-  }
-  uint8_t slot = 0;
-  SemanticValue* value = TakeSlot(e, slot);
-  if (!value) return false;
-  value->declarator = declarator;
-  list.slots[list.count++] = slot;
-  return true;
+  return AppendToList(e, list, kMaxDeclarators, SemanticValue{.declarator = declarator});
 }
 
 bool FirstArgument(Evaluator& e, ArgumentList& list, double number) {
-  uint8_t slot = 0;
-  SemanticValue* value = TakeSlot(e, slot);
-  if (!value) return false;
-  value->number = number;
-  list.count = 1;
-  list.slots[0] = slot;
-  return true;
+  list.count = 0;
+  return AppendToList(e, list, kMaxArguments, SemanticValue{.number = number});
 }
 
 bool AppendArgument(Evaluator& e, ArgumentList& list, double number) {
-  if (list.count + 1 > kMaxArguments) {
-    ExprError(e, "%s", kTooManySlots);
-    return false;
-  }
-  uint8_t slot = 0;
-  SemanticValue* value = TakeSlot(e, slot);
-  if (!value) return false;
-  value->number = number;
-  list.slots[list.count++] = slot;
-  return true;
+  return AppendToList(e, list, kMaxArguments, SemanticValue{.number = number});
 }
 
 SubscriptList FirstSubscript(double value) {
