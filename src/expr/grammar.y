@@ -1,7 +1,7 @@
 /* The expression grammar of the old dialect. Rules 1 to 58 keep the language's own order and
    numbering (Bison numbers them as written, so the tables and a trace name the same rules).
    The actions evaluate as they reduce: values are doubles, and assignments and declarations
-   act on the file's SymbolTable. Every action is a call into expr_actions.cpp. */
+   act on the file's SymbolTable. Actions beyond plain arithmetic call into expr_actions.cpp. */
 
 %code top {
 #include <cmath>

@@ -170,16 +170,23 @@ TEST_F(ExprCases, CountsTheCallSlotsOfOneEvaluation) {
   EXPECT_TRUE(Evaluate(calls(50)).accepted);
 }
 
-TEST_F(ExprCases, RejectsTheTwentyFourthDeclaratorBeforeDefiningAny) {
-  std::string declaration = "INT v1";
-  for (int i = 2; i <= 24; ++i) declaration += ", v" + std::to_string(i);
-  Outcome outcome = Evaluate(declaration);
-  EXPECT_FALSE(outcome.accepted);
-  EXPECT_EQ(outcome.messages, std::vector<std::string>{"Too many functions or arguments"});
-  EXPECT_EQ(FindSymbol(symbols, "v1"), -1);
+TEST_F(ExprCases, TakesTwentyThreeDeclaratorsInOneDeclaration) {
+  auto declaration = [](const char* prefix, int count) {
+    std::string text = "INT ";
+    for (int i = 1; i <= count; ++i) text += (i > 1 ? ", " : "") + (prefix + std::to_string(i));
+    return text;
+  };
+  Outcome full = Evaluate(declaration("v", 23));
+  EXPECT_FALSE(full.accepted);
+  EXPECT_TRUE(full.messages.empty());
+  EXPECT_GE(FindSymbol(symbols, "v23"), 0);
+  // The 24th is refused before any of them is defined.
+  Outcome over = Evaluate(declaration("w", 24));
+  EXPECT_EQ(over.messages, std::vector<std::string>{"Too many functions or arguments"});
+  EXPECT_EQ(FindSymbol(symbols, "w1"), -1);
 }
 
-TEST_F(ExprCases, MessagesCarryLongNamesWithinTheirBuffer) {
+TEST_F(ExprCases, ReportsLongNamesInFull) {
   std::string name(255, 'n');
   Outcome outcome = Evaluate(name + "(1)");
   EXPECT_FALSE(outcome.accepted);
