@@ -89,7 +89,7 @@ static void expr_error(Evaluator& evaluator, const char* message) {
    one state after `feet inches`, on each operator token and '"': the inches may end rule 10 or,
    through rule 12, begin a longer inches operand (an inches operand followed by '"' is itself
    one). The earlier rule, 10, is taken: 5' 6" * 2 multiplies 66. %expect-rr counts only for GLR
-   parsers, so the build leaves these to the parser report, where a test pins their number. */
+   parsers, so the build reads both counts from the parser report and fails when they change. */
 
 %%
 
