@@ -1,7 +1,7 @@
 #include "convert/control/angular_dimension.h"
 
 #include "app/file_state.h"
-#include "convert/control/settings_output.h"
+#include "convert/statement_output.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "convert/control/settings_output.h"
+#include "convert/statement_output.h"
 #include "source/arguments.h"
 
 struct Writer;
@@ -25,14 +25,6 @@ constexpr char kCommentTwo[] = "// %s %s, %s";
 constexpr char kCommentThree[] = "// %s %s, %s, %s";
 constexpr char kHeaderCommentTwo[] = "%s// %s %s, %s";
 constexpr char kHeaderCommentThree[] = "%s// %s %s, %s, %s";
-
-// The next `Count` argument texts, taken in order.
-template <int Count>
-std::array<const char*, Count> TakeTexts(ArgumentStack& args) {
-  std::array<const char*, Count> texts{};
-  for (const char*& text : texts) text = TakeText(args);
-  return texts;
-}
 
 // The record under the cursor, taken when it holds an argument of the statement; at the end record
 // the cursor stays where it is, so nothing beyond the end record is ever read.

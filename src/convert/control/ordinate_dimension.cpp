@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/file_state.h"
-#include "convert/control/settings_output.h"
+#include "convert/statement_output.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/file_state.h"
 #include "convert/control/angular_dimension.h"
 #include "convert/control/ordinate_dimension.h"
-#include "convert/control/settings_output.h"
+#include "convert/statement_output.h"
 #include "expr/ascii.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "app/file_state.h"
-#include "convert/control/settings_output.h"
 #include "convert/geometry/notes.h"
 #include "convert/geometry/places.h"
+#include "convert/statement_output.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int ConvertLinearDimension(FileState& file) {
   WriteLinearDimensionNote(out);
   Write(out, "// LINDIM %s, %s, %s, %s, %s, %s, %s", a(1), a(2), a(3), a(4), a(5), a(6), a(7));
   for (int k = 8; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
-  WriteText(out, kLineBreak);
+  WriteText(out, kLineEnd);
   WriteText(out, kNewSyntaxLine);
 
   int type = LinearDimensionType(a(7));

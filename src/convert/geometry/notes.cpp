@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "app/writer.h"
-#include "convert/control/settings_output.h"
+#include "convert/statement_output.h"
 
 namespace {
 

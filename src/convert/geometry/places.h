@@ -6,25 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "convert/statement_output.h"
 #include "source/arguments.h"
 
-constexpr const char* kArgumentPlace = ", %s";  // an empty text gives an empty place
-constexpr const char* kEmptyPlace = ", ";
 constexpr const char* kNumberPlace = ", %d";
 constexpr const char* kZeroPlace = ", 0";
-constexpr const char* kLineBreak = "\n";
 constexpr const char* kLineBreakAndEmptyLine = "\n\n";
 
 // The keyword and three leading arguments (POINT and the new SPLINE forms).
 constexpr const char* kHeadOfThree = "%s %s, %s, %s";
-
-// Takes the next N records and gives their texts, first taken first.
-template <std::size_t N>
-std::array<const char*, N> TakeArgumentTexts(ArgumentStack& args) {
-  std::array<const char*, N> texts{};
-  for (const char*& text : texts) text = TakeRecord(args).text.data();
-  return texts;
-}
 
 // The keyword and the statement's first N arguments, taken in order: element 0 is the keyword,
 // element k argument k, with its integer value.

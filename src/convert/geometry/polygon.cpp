@@ -26,7 +26,7 @@ int ConvertVPolygon(FileState& file) {
   auto s = TakeStatement<4>(file.args);
   WriteDefaultMatrixNote(file.out);
   Write(file.out, "POLYLINE %d, %s", s.value[3], s.text[4]);
-  TakeArgumentTexts<2>(file.args);  // the real and the first optional integer are dropped
+  TakeTexts<2>(file.args);  // the real and the first optional integer are dropped
   return WritePolylineTail(file.out, file.args, s.value[2]);
 }
 

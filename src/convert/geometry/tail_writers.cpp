@@ -52,45 +52,45 @@ int StyleOfFont(int32_t font) {
 }  // namespace
 
 int WriteAttributeTail(Writer& out, ArgumentStack& args) {
-  Texts<kAttributeCount> texts = TakeArgumentTexts<kAttributeCount>(args);
+  Texts<kAttributeCount> texts = TakeTexts<kAttributeCount>(args);
   WriteText(out, kZeroPlace);
   WriteUpToLast(out, texts, 1);
-  WriteText(out, kLineBreak);
+  WriteText(out, kLineEnd);
   return 0;
 }
 
 int EchoAttributeTail(Writer& out, ArgumentStack& args) {
   int start = args.cursor;
-  Texts<kAttributeCount> texts = TakeArgumentTexts<kAttributeCount>(args);
+  Texts<kAttributeCount> texts = TakeTexts<kAttributeCount>(args);
   WriteUpToLast(out, texts, 0);
-  WriteText(out, kLineBreak);
+  WriteText(out, kLineEnd);
   args.cursor = start;
   return 0;
 }
 
 int WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
-  Texts<kPolylineCount> texts = TakeArgumentTexts<kPolylineCount>(args);
+  Texts<kPolylineCount> texts = TakeTexts<kPolylineCount>(args);
   WriteText(out, kZeroPlace);
   Write(out, kArgumentPlace, texts[1]);
   Write(out, kNumberPlace, fill);
   for (std::size_t i = 2; i < kPolylineCount; ++i) Write(out, kArgumentPlace, texts[i]);
   WriteText(out, kPolylineEnd);
-  WriteText(out, kLineBreak);
+  WriteText(out, kLineEnd);
   return 0;
 }
 
 int EchoTextTail(Writer& out, ArgumentStack& args) {
   int start = args.cursor;
-  for (const char* text : TakeArgumentTexts<kTextCount>(args)) {
+  for (const char* text : TakeTexts<kTextCount>(args)) {
     if (text[0] != '\0') Write(out, kArgumentPlace, text);
   }
-  WriteText(out, kLineBreak);
+  WriteText(out, kLineEnd);
   args.cursor = start;
   return 0;
 }
 
 int WriteTextTail(Writer& out, ArgumentStack& args, unsigned char kind) {
-  Texts<kTextCount> texts = TakeArgumentTexts<kTextCount>(args);
+  Texts<kTextCount> texts = TakeTexts<kTextCount>(args);
   // The font number is read from the record after the fifteenth.
   int style = StyleOfFont(TakeIntArgument(args, kind, kLowestFont, kHighestFont));
   if (texts[3][0] != '\0') {
@@ -101,6 +101,6 @@ int WriteTextTail(Writer& out, ArgumentStack& args, unsigned char kind) {
   for (std::size_t i : {0, 1, 2, 4, 5}) Write(out, kArgumentPlace, texts[i]);
   if (style >= 0) WriteText(out, kStyleKeywords[style]);
   for (std::size_t i = 7; i < kTextCount; ++i) Write(out, kArgumentPlace, texts[i]);
-  WriteText(out, kLineBreak);
+  WriteText(out, kLineEnd);
   return 0;
 }

@@ -16,9 +16,9 @@ int ConvertView(FileState& file) {
   if (s.value[1] < kFirstFreeMatrix) WriteReservedMatrixNote(file.out);
   Write(file.out, "// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
         s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
-  WriteText(file.out, kLineBreak);
+  WriteText(file.out, kLineEnd);
   Write(file.out, "MATRIX %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3],
         s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
-  WriteText(file.out, kLineBreak);
+  WriteText(file.out, kLineEnd);
   return 0;
 }

@@ -1,8 +1,10 @@
-// Texts and argument writers shared by the settings, angular dimension and ordinate dimension
-// converters.
+// Texts and argument readers that the converters of every command family share: the tip header
+// and the lines that announce an old statement or its new form, the taking of argument texts off
+// the ArgumentStack, and the writing of argument places.
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "source/arguments.h"
 
@@ -18,15 +20,24 @@ constexpr char kDimensionsDiffer[] =
 constexpr char kOriginalCommandLine[] = "// Original TVSL command:\n";
 constexpr char kNewSyntaxLine[] = "// new TVSL command syntax:\n";
 
+constexpr const char* kArgumentPlace = ", %s";  // an empty text gives an empty place
+constexpr const char* kEmptyPlace = ", ";
+
 // The text of the record under the cursor, taken (empty past the end record).
 const char* TakeText(ArgumentStack& args);
 
-// The keyword (record 0) and the next `Count` argument texts, taken in order: element i is ai.
-template <int Count>
-std::array<const char*, Count + 1> TakeStatementTexts(ArgumentStack& args) {
-  std::array<const char*, Count + 1> texts{};
+// The next `Count` argument texts, taken in order, first taken first.
+template <std::size_t Count>
+std::array<const char*, Count> TakeTexts(ArgumentStack& args) {
+  std::array<const char*, Count> texts{};
   for (const char*& text : texts) text = TakeText(args);
   return texts;
+}
+
+// The keyword (record 0) and the next `Count` argument texts, taken in order: element i is ai.
+template <std::size_t Count>
+std::array<const char*, Count + 1> TakeStatementTexts(ArgumentStack& args) {
+  return TakeTexts<Count + 1>(args);
 }
 
 // ", %s" with `text`: the argument follows its comma and a blank.
