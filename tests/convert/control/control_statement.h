@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/file_state.h"
-#include "convert/geometry/geometry_statement.h"
+#include "support/parsed_statement.h"
 
 namespace control_test {
 
@@ -19,11 +19,11 @@ struct ControlStatement {
   FileState file{run, out};
   int count = 0;  // the collector's count: the number of arguments filled
 
-  // Fills the statement "KEYWORD a1, a2, ..." as GeometryStatement reads it (an empty argument
+  // Fills the statement "KEYWORD a1, a2, ..." as ParsedStatement reads it (an empty argument
   // is an omitted one, an integer text also gives the integer values); the slots after the last
   // argument are marked as not read, as for a statement that ends early.
   void Fill(std::string_view statement) {
-    GeometryStatement parsed(statement);
+    ParsedStatement parsed(statement);
     file.args = parsed.file.args;
     for (count = 0; count + 1 < kArgumentRecordCapacity &&
                     file.args.records[count + 1].status == kRecordArgument;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "convert/geometry/geometry_statement.h"
+#include "support/parsed_statement.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct EntityCase {
 
 void CheckEntities(const std::vector<EntityCase>& cases) {
   for (const EntityCase& c : cases) {
-    GeometryStatement s(c.statement);
+    ParsedStatement s(c.statement);
     EXPECT_EQ(ConvertEntityCommand(s.file, c.code), 0) << c.statement;
     EXPECT_EQ(s.out.buffer, c.written) << c.statement;
   }

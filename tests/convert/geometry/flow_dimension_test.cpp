@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "convert/geometry/geometry_statement.h"
 #include "convert/geometry/linear_dimension.h"
+#include "support/parsed_statement.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const std::string kLinearNote =
     "// Original TVSL command:\n";
 
 std::string Convert(int code, std::string_view statement) {
-  GeometryStatement s(statement);
+  ParsedStatement s(statement);
   EXPECT_EQ(ConvertFlowOrDimensionCommand(s.file, code, 0), 0);
   return s.out.buffer;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "convert/geometry/geometry_statement.h"
+#include "support/parsed_statement.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct TailCase {
 // Runs `writer` from record 1 and checks the text and where the cursor ends.
 template <typename TailWriter>
 void CheckTail(const TailCase& c, TailWriter writer, int cursor_after) {
-  GeometryStatement s(c.records);
+  ParsedStatement s(c.records);
   s.file.args.cursor = 1;
   EXPECT_EQ(writer(s.file.out, s.file.args), 0);
   EXPECT_EQ(s.out.buffer, c.written) << c.records;

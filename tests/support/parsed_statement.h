@@ -1,5 +1,5 @@
-// Runs a geometry converter on a statement written as it would stand in a source, without the
-// reader and the collector.
+// A file state holding one statement written as it would stand in a source ("KEYWORD a1, a2"),
+// for converter tests that should not depend on the reader and the collector.
 #pragma once
 
 #include <charconv>
@@ -13,12 +13,12 @@
 // A file state whose ArgumentStack holds one statement: "KEYWORD a1, a2, ..." with the arguments
 // split at commas and trimmed of blanks. An empty argument is an omitted one (kind 0x10), and an
 // integer text also gives the argument's integer value.
-struct GeometryStatement {
+struct ParsedStatement {
   RunState run;
   Writer out;
   FileState file{run, out};
 
-  explicit GeometryStatement(std::string_view statement) {
+  explicit ParsedStatement(std::string_view statement) {
     size_t blank = statement.find(' ');
     FakeStatement(file.args, statement.substr(0, blank), {});
     if (blank == std::string_view::npos) return;
