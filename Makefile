@@ -26,7 +26,8 @@ build: deps $(BUILD)/CMakeCache.txt
 build-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-demo: build
+demo: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tvslconv
 	@rm -f examples/*_conv.tvs examples/*_conv.tvp
 	@./$(BUILD)/tvslconv $$(ls examples/*.tvs examples/*.tvp 2>/dev/null) </dev/null
 	@echo
