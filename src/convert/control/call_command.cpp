@@ -1,11 +1,10 @@
 #include "convert/control/call_command.h"
 
-#include <strings.h>
-
 #include <string>
 
 #include "app/file_state.h"
 #include "convert/control/control_output.h"
+#include "expr/ascii.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr char kDotprodVectors[] =
 constexpr char kDotprodCall[] = "DOTPROD %s, adVec1, adVec2\n";
 
 bool SameName(const char* name, const char* known) {
-  return strcasecmp(name, known) == 0;
+  return CompareNoCase(name, known) == 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "convert/control/option_list.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "app/file_state.h"
@@ -15,11 +16,18 @@ constexpr char kMenuCopy[] = "REM %s %s";
 
 using OptionText = std::array<char, kOptionSlotCapacity>;
 
-// An option's text without its first and last character (the quotes of its literal).
+// An option's text without its first and last character (the quotes of its literal). A text cut
+// to its slot may end inside an escape sequence; a backslash left without its partner is dropped,
+// so that it cannot escape the quote or bar written after it.
 OptionText InnerText(const OptionText& slot) {
   std::string_view text(slot.data());
   OptionText inner{};
-  if (text.size() > 2) text.substr(1, text.size() - 2).copy(inner.data(), inner.size() - 1);
+  if (text.size() <= 2) return inner;
+  std::string_view kept = text.substr(1, text.size() - 2);
+  std::size_t backslashes = 0;
+  while (backslashes < kept.size() && kept[kept.size() - 1 - backslashes] == '\\') ++backslashes;
+  if (backslashes % 2 != 0) kept.remove_suffix(1);
+  kept.copy(inner.data(), inner.size() - 1);
   return inner;
 }
 
