@@ -6,8 +6,8 @@
 #   folder/console     optional: the exact text the run must print
 #   folder/X_conv.EXT  the expected output of the source X.EXT
 set -u
-exe=$1
-fixture=$2
+exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+fixture=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for f in "$fixture"/*; do
