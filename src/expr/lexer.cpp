@@ -68,13 +68,13 @@ int ScanName(Evaluator& e, char* start, SemanticValue& value) {
   if (*start == '$') ++end;  // the character after the dollar sign, or the second one of "$$"
   while (ExtendsName(*end)) ++end;
   long length = end - start;
+  // An overlong name is cut where it stops counting (both limits apply to a system variable's
+  // name); the rest of it is skipped and the character behind it is read next.
+  long limit = start[0] == '@' ? kSystemNameLimit : kNameLimit;
   if (*end == '\0') {
     e.input = end;
-  } else if (length > kNameLimit) {
-    start[kNameLimit] = '\0';
-    e.input = end;
-  } else if (start[0] == '@' && length > kSystemNameLimit) {
-    start[kSystemNameLimit] = '\0';
+  } else if (length > limit) {
+    start[limit] = '\0';
     e.input = end;
   } else {
     char behind = *end;
