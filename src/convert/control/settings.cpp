@@ -122,17 +122,19 @@ void ConvertLevels(FileState& file) {
 }
 
 // SET name[, value[, further values]]; SET collect opens or closes an ordinate dimension group
-// and is kept only as a REM line.
+// and is kept only as a REM line. An empty value followed by further values stays as an empty
+// place, so that the further values are not lost.
 void ConvertSet(FileState& file, int count) {
   const char* keyword = TakeText(file.args);
   const char* name = TakeText(file.args);
   const bool collect = CompareNoCase(name, "collect") == 0;
   Write(file.out, collect ? "REM %s %s" : kKeywordArgument, keyword, name);
   const int values = std::min(count - 1, kSetValueLimit);
-  if (values <= 0 || !ArgumentGiven(ArgumentKind(file.args, 1))) return;
+  const bool value_given = ArgumentGiven(ArgumentKind(file.args, 1));
+  if (values <= 0 || (!value_given && values == 1)) return;
   const char* value = TakeText(file.args);
   WriteNextArgument(file.out, value);
-  if (collect) SetCollectState(file.run.ordinate, LeadingInteger(value));
+  if (collect && value_given) SetCollectState(file.run.ordinate, LeadingInteger(value));
   for (int i = 1; i < values; ++i) WriteNextArgument(file.out, TakeText(file.args));
 }
 

@@ -113,8 +113,24 @@ TEST(SettingsCommand, SetWritesItsNameAndGivenValues) {
   EXPECT_EQ(Convert(310, "SET", {{"grid", kName}, {"on", kWord}}), "SET grid, on\n");
   EXPECT_EQ(Convert(310, "set", {{"snap", kName}, {"1", kWord}, {"2"}, {"3"}}),
             "set snap, 1, 2, 3\n");
-  // Without the first value nothing after the name is written.
-  EXPECT_EQ(Convert(310, "SET", {{"snap", kName}, {"", kWord | kOmit}, {"3"}}), "SET snap\n");
+  // An empty first value is left out at the end of the list; before further values it stays as
+  // an empty place, so they keep their positions and none is lost.
+  EXPECT_EQ(Convert(310, "SET", {{"snap", kName}, {"", kWord | kOmit}}), "SET snap\n");
+  EXPECT_EQ(Convert(310, "SET", {{"snap", kName}, {"", kWord | kOmit}, {"3"}}), "SET snap, , 3\n");
+  EXPECT_EQ(Convert(310, "SET", {{"snap", kName}, {"", kWord | kOmit}, {"3"}, {"4"}}),
+            "SET snap, , 3, 4\n");
+}
+
+TEST(SettingsCommand, CollectWithoutItsValueLeavesTheGroupAlone) {
+  RunState run;
+  run.ordinate = {1, 4};
+  Writer out;
+  FileState file(run, out);
+  FakeStatement(file.args, "SET", {{"collect", kName}, {"", kWord | kOmit}, {"0"}});
+  ConvertSettingsCommand(file, 310, 3);
+  EXPECT_EQ(out.buffer, "REM SET collect, , 0\n");
+  EXPECT_EQ(run.ordinate.collect_state, 1);
+  EXPECT_EQ(run.ordinate.baseline_count, 4);
 }
 
 TEST(SettingsCommand, SetWritesAtMostTwentyFiveValues) {
