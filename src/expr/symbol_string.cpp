@@ -95,6 +95,16 @@ int PrepareEntry(SymbolTable& table, int index, int32_t k, int32_t length, bool 
 int StoreString(SymbolTable& table, const char* name, int k, int length) {
   if (name[0] == '@') return -1;
   if (k < -1) return kBadSubscript;
+  int index = FindSymbol(table, name);
+  int type = 0;
+  if (index >= 0) {
+    LoadVariable(table, name, nullptr);
+    type = table.records[index].type;
+  } else {
+    type = ImpliedType(name);
+  }
+  bool fits = (type == kTypeString && k == -1) || (type == kTypeSlist && k != -1);
+  if (!fits) return -1;
   bool keep = length < 0;
   int64_t size = keep ? -int64_t{length} : length;
   // Neither the text nor the entries fit into the largest buffer.
@@ -103,28 +113,13 @@ int StoreString(SymbolTable& table, const char* name, int k, int length) {
     return kDefineBadDimensions;
   }
   auto text_length = static_cast<int32_t>(size);
-  int index = FindSymbol(table, name);
-  if (index >= 0) {
-    LoadVariable(table, name, nullptr);
-    int type = table.records[index].type;
-    bool fits = (type == kTypeString && k == -1) || (type == kTypeSlist && k != -1);
-    if (!fits) return -1;
-  } else {
-    int implied = ImpliedType(name);
-    int code = 0;
-    if (k != -1 && implied == kTypeSlist) {
-      int32_t dims[2] = {k + 1, 0};
-      code = DefineVariable(table, name, kTypeImplied, 2, dims);
-    } else if (k == -1 && implied == kTypeString) {
-      code = DefineVariable(table, name, kTypeImplied, 1, &text_length);
-    } else {
-      return -1;
-    }
+  if (index < 0) {
+    int32_t dims[2] = {k + 1, 0};
+    int code = type == kTypeSlist ? DefineVariable(table, name, kTypeImplied, 2, dims)
+                                  : DefineVariable(table, name, kTypeImplied, 1, &text_length);
     if (code != 0) return code;
     index = FindSymbol(table, name);
   }
-  if (table.records[index].type == kTypeString) {
-    return PrepareString(table, name, index, text_length, keep);
-  }
+  if (type == kTypeString) return PrepareString(table, name, index, text_length, keep);
   return PrepareEntry(table, index, k, text_length, keep);
 }

@@ -62,13 +62,14 @@ int DefineArray(SymbolTable& table, int index, const char* name, int type, int n
                 const int32_t* dims, bool keep) {
   table.current = -1;
   table.current_buffer = nullptr;
-  BufferLayout layout;
-  if (!ComputeLayout(type, n, dims, layout)) return kDefineBadDimensions;
+  // A full table is found before the buffer: a new name gets no record whatever its size.
   bool fresh = index < 0;
   if (fresh) {
     index = FreeRecord(table, false);
     if (index < 0) return kDefineTableFull;
   }
+  BufferLayout layout;
+  if (!ComputeLayout(type, n, dims, layout)) return kDefineBadDimensions;
   SymbolRecord& record = table.records[index];
   if (fresh) record = SymbolRecord{};
   if (AllocValueBuffer(table, &record, static_cast<uint32_t>(layout.Total())) != 0) {

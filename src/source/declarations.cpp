@@ -137,8 +137,14 @@ bool IsLineMarkerWord(const char* p) {
 // The initial values "{ v, v, ... }" of an ARRAY, over as many lines as needed, each line written
 // as read. -4 when the closing brace has been read, -1 on a malformed block.
 int ReadInitialValues(FileState& file, int type) {
-  unsigned char* at = CurrentDataStart(file.symbols);
-  const unsigned char* end = CurrentDataEnd(file.symbols);
+  const SymbolTable& symbols = file.symbols;
+  unsigned char* at = CurrentDataStart(symbols);
+  // Only the elements take values: a STRING's terminator lies behind its last character.
+  const unsigned char* end = at;
+  if (at && symbols.current >= 0) {
+    int64_t elements = ElementCount(symbols, symbols.records[symbols.current]);
+    end = at + elements * TypeElementSize(type);
+  }
   bool brace_expected = true;
   char* line = file.statement_text.data();
   for (;;) {

@@ -8,48 +8,9 @@
 #include <vector>
 
 #include "pool/pool.h"
+#include "symbol_table_fixture.h"
 
 namespace {
-
-struct SymbolTableTest : testing::Test {
-  PoolRegistry pools;
-  SymbolTable table;
-  SymbolTableTest() { table.vbuf = PoolCreate(pools, "Vbuf", 4096); }
-
-  int Define(const char* name, int type, std::vector<int32_t> dims) {
-    return DefineVariable(table, name, type, static_cast<int>(dims.size()), dims.data());
-  }
-  // Loads one element; its value, or NAN when LoadElement refuses it.
-  double Element(const char* name, std::vector<int32_t> subscripts) {
-    int code = LoadElement(table, name, static_cast<int>(subscripts.size()), subscripts.data());
-    return code == 0 ? table.current_value.value : NAN;
-  }
-  int LoadCode(const char* name, std::vector<int32_t> subscripts) {
-    return LoadElement(table, name, static_cast<int>(subscripts.size()), subscripts.data());
-  }
-  double Store(const char* name, std::vector<int32_t> subscripts, double value) {
-    EXPECT_EQ(LoadCode(name, subscripts), 0) << name;
-    return StoreValue(table, value);
-  }
-  // Assigns a text as the translator does: StoreString with its length and NUL, then the copy.
-  int Assign(const char* name, int k, const char* text) {
-    int length = static_cast<int>(std::strlen(text)) + 1;
-    int code = StoreString(table, name, k, length);
-    if (code == 0 && table.current_value.storage) {
-      std::memcpy(table.current_value.storage, text, static_cast<size_t>(length));
-    }
-    return code;
-  }
-  // The text of entry k of a SLIST (k >= 0) or of a STRING (k = -1), read character by character.
-  std::string Text(const char* name, int k) {
-    std::string text;
-    for (int32_t c = 0;; ++c) {
-      double ch = k < 0 ? Element(name, {c}) : Element(name, {k, c});
-      if (std::isnan(ch) || ch == 0) return text;
-      text += static_cast<char>(ch);
-    }
-  }
-};
 
 TEST_F(SymbolTableTest, AFullTableRefusesUntilARecordIsDeleted) {
   for (int i = 0; i < kSymbolCapacity; ++i) {
@@ -97,12 +58,19 @@ TEST_F(SymbolTableTest, DefinitionErrors) {
       {"$$l", kTypeString, {4}, kDefineTypeConflict},
       {"plain", kTypeString, {5}, 0},
       {"$1", kTypeInt, {}, 0},  // "$" and a digit imply nothing special
+      // The steps report in their order: name, dimensions, type, existing shape, count.
+      {"@x", kTypeInt, {1, 1, 1, 1, 1, 1}, kDefineSystemName},
+      {"x", kTypeFloat, {1, 1, 1, 1, 1, 1}, kDefineBadDimensions},
+      {"x", kTypeFloat, {-1}, kDefineBadDimensions},
+      {"arr", kTypeFloat, {}, kDefineTypeConflict},
+      {"$t", kTypeInt, {2, 2}, kDefineTypeConflict},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Define(c.name, c.type, c.dims), c.expected) << c.name;
   }
   int32_t dims[6] = {1, 1, 1, 1, 1, 1};
   EXPECT_EQ(DefineVariable(table, "keep6", kTypeInt, -6, dims), kDefineBadDimensions);
+  EXPECT_EQ(DefineVariable(table, "@x", 0, kDeleteVariable, nullptr), kDefineSystemName);
   EXPECT_EQ(SymbolTypeOf(table, "plain", nullptr), kTypeString);
 }
 

@@ -7,43 +7,9 @@
 #include <vector>
 
 #include "app/file_state.h"
+#include "declarations_fixture.h"
 
 namespace {
-
-// A file state whose source is the rest of a declaration's line, as the classifier leaves it
-// after the keyword.
-struct Declaration {
-  RunState run;
-  Writer out;
-  std::unique_ptr<FileState> file;
-
-  Declaration() : file(std::make_unique<FileState>(run, out)) {
-    LoadSource(file->source, "");
-    SetUpFileState(*file);
-  }
-  int Run(const char* keyword, std::string_view rest) {
-    out.buffer.clear();
-    LoadSource(file->source, rest);
-    if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
-      return HandleArrayDecl(*file, keyword, 128);
-    }
-    return HandleTypeDecl(*file, keyword, 128);
-  }
-  // Dimension count of `name` (-1 when undefined) and its dimensions.
-  int Shape(const char* name, std::vector<int>* dimensions = nullptr) {
-    int n = LoadVariable(file->symbols, name, nullptr);
-    if (n > 0 && dimensions) {
-      const int32_t* d = CurrentDimensions(file->symbols);
-      dimensions->assign(d, d + n);
-    }
-    return n;
-  }
-  int Type(const char* name) { return SymbolTypeOf(file->symbols, name, nullptr); }
-  double Element(const char* name, int32_t index) {
-    EXPECT_EQ(LoadElement(file->symbols, name, 1, &index), 0) << name << "[" << index << "]";
-    return file->symbols.current_value.value;
-  }
-};
 
 struct Split {
   std::string text;
@@ -198,6 +164,9 @@ TEST(TypeDeclaration, ErrorsEndTheConversion) {
       {"INT", "a, 2\n", "INT a, 2\n"},
       {"SHORT", "e[1][2][3][4][5][6]\n", "SHORT e[1][2][3][4][5][6]\n"},
       {"CHAR", "a\rb\n", "CHAR a\\rb\n"},
+      {"INT", "a\r, c\n", "INT a\\r, c\n"},  // a carriage return outside brackets is a blank
+      {"INT", "c [2] , e\n", "INT c [2] , e\n"},
+      {"INT", "t[-1]\n", "INT t[-1]\n"},
       {"local", "a b\n", "LOCAL a b\n\n"},
       {"LOCAL", "a[3]\n", "LOCAL a[3]\n\n"},
       {"LOCAL", "INT\n", "LOCAL INT\n\n"},
@@ -257,7 +226,7 @@ TEST(ArrayDeclaration, ValuesInTheWidthOfTheType) {
   EXPECT_EQ(d.Element("$s", 2), 44);
 }
 
-TEST(ArrayDeclaration, WithoutInitialValuesAndErrors) {
+TEST(ArrayDeclaration, WrittenAsReadUpToAnError) {
   struct Case {
     const char* rest;
     int result;
@@ -271,6 +240,12 @@ TEST(ArrayDeclaration, WithoutInitialValuesAndErrors) {
       {"m[3] = {1,\n2\n", -1, "ARRAY m[3] = {1,\n2\n"},
       {"m[3] = {1,\n#pragma\n}\n", -1, "ARRAY m[3] = {1,\n#pragma\n"},
       {"m[3] = {1,\n#LINES 2\n}\n", -1, "ARRAY m[3] = {1,\n#LINES 2\n"},
+      {"v [3]   =   {1, 2,\n 3}\nX", -4, "ARRAY v [3]   =   {1, 2,\n 3}\n"},
+      {"w[2]", -4, "ARRAY w[2]\n"},  // the end of input also ends the statement
+      {"w[2] =\n\n{\n#Line 7\n}\n", -4, "ARRAY w[2] =\n\n{\n#Line 7\n}\n"},
+      {"w[2] = {1,\n", -1, "ARRAY w[2] = {1,\n"},
+      {"w[2] =\n#line\n1, 2\n", -1, "ARRAY w[2] =\n#line\n1, 2\n"},  // "{" still expected
+      {"", -1, "ARRAY "},
   };
   for (const Case& c : cases) {
     Declaration d;

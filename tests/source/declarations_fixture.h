@@ -1,0 +1,53 @@
+// Declaration handlers run on a file state of their own: the rest of the declaration's line as
+// the source, and the shapes, types and elements of the variables it defines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/file_state.h"
+#include "source/declarations.h"
+
+// A file state whose source is the rest of a declaration's line, as the classifier leaves it
+// after the keyword.
+struct Declaration {
+  RunState run;
+  Writer out;
+  std::unique_ptr<FileState> file;
+
+  Declaration() : file(std::make_unique<FileState>(run, out)) {
+    LoadSource(file->source, "");
+    SetUpFileState(*file);
+  }
+  int Run(const char* keyword, std::string_view rest) {
+    out.buffer.clear();
+    LoadSource(file->source, rest);
+    if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
+      return HandleArrayDecl(*file, keyword, 128);
+    }
+    return HandleTypeDecl(*file, keyword, 128);
+  }
+  // Dimension count of `name` (-1 when undefined) and its dimensions.
+  int Shape(const char* name, std::vector<int>* dimensions = nullptr) {
+    int n = LoadVariable(file->symbols, name, nullptr);
+    if (n > 0 && dimensions) {
+      const int32_t* d = CurrentDimensions(file->symbols);
+      dimensions->assign(d, d + n);
+    }
+    return n;
+  }
+  int Type(const char* name) { return SymbolTypeOf(file->symbols, name, nullptr); }
+  double Element(const char* name, int32_t index) {
+    EXPECT_EQ(LoadElement(file->symbols, name, 1, &index), 0) << name << "[" << index << "]";
+    return file->symbols.current_value.value;
+  }
+  // The element's value, or -999 when LoadElement refuses it.
+  double ElementAt(const char* name, std::vector<int32_t> subscripts) {
+    int code =
+        LoadElement(file->symbols, name, static_cast<int>(subscripts.size()), subscripts.data());
+    return code == 0 ? file->symbols.current_value.value : -999;
+  }
+};
