@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "expr/ascii.h"
 #include "source/signature_notation.h"
 
 namespace {
@@ -501,20 +502,6 @@ constexpr ListedCommand kListing[] = {
 // clang-format on
 
 static_assert(std::size(kListing) == kCommandCount);
-
-constexpr unsigned char LowerAscii(char c) {
-  return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-}
-
-// Compares the lower-case forms of two words: negative, zero or positive.
-constexpr int CompareNoCase(std::string_view a, std::string_view b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    int d = LowerAscii(a[i]) - LowerAscii(b[i]);
-    if (d != 0) return d;
-  }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
 
 // The first listing row whose keyword is too long or whose signature does not give its slot
 // count, or -1.

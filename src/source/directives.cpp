@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/file_state.h"
+#include "expr/ascii.h"
 
 namespace {
 
@@ -11,19 +12,9 @@ constexpr int kOnTextLength = kStatementTextSize - 1;
 constexpr int kLineMarkerLength = 80;
 constexpr int kLabelNameLength = kLabelNameCapacity - 1;
 
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameNoCase(const char* a, const char* b) {
-  for (; *a && LowerAscii(*a) == LowerAscii(*b); ++a, ++b) {
-  }
-  return *a == *b;
-}
-
 bool LabelDefined(const LabelTable& labels, const char* name) {
   for (int i = 0; i < labels.count; ++i) {
-    if (SameNoCase(labels.names[i].data(), name)) return true;
+    if (CompareNoCase(labels.names[i].data(), name) == 0) return true;
   }
   return false;
 }

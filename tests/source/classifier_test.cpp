@@ -158,3 +158,31 @@ TEST(DirectiveTable, FindsEveryKeywordInAnyCase) {
     EXPECT_EQ(FindDirective(word), nullptr) << word;
   }
 }
+
+TEST(Classifier, WordNamingNothingEndsAfter3900Characters) {
+  std::string tail(4000, 'a');
+  Classified s("FOO  " + tail + "\n");
+  EXPECT_EQ(s.Classify(), -2);
+  // The word, one blank and as much of the line as fills the 3900 characters; then one line end.
+  EXPECT_TRUE(s.out.buffer == "FOO " + tail.substr(0, 3896) + "\n") << s.out.buffer.size();
+  EXPECT_TRUE(s.Rest() == tail.substr(3896) + "\n");
+}
+
+TEST(Classifier, SplineLooksAtTheSecondCharacterOfTheNextToken) {
+  struct Case {
+    const char* source;
+    const char* row;
+  } cases[] = {
+      {"SPLINE 3, B, 2\n", "SPLINE"},  // a one-character token has no second character
+      {"SPLINE 33, B, 2\n", "SPLINE3"},
+      {"spline\t\t`3, B\n", "SPLINE3"},
+      {"SPLINE\n\n  x3\n", "SPLINE3"},
+  };
+  for (const Case& c : cases) {
+    Classified s(c.source);
+    int row = s.Classify();
+    ASSERT_GE(row, 0) << c.source;
+    EXPECT_STREQ(CommandAt(row).keyword, c.row) << c.source;
+    EXPECT_EQ(s.file->args.records[0].text.data(), std::string(c.source).substr(0, 6));
+  }
+}

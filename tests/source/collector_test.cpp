@@ -62,6 +62,13 @@ struct Statement {
 
 constexpr const char* kPointSignature = "4x3 1?x5";
 
+// `count` comma-separated words of `length` letters.
+std::string Words(int count, int length) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i ? "," : "") + std::string(length, 'w');
+  return text;
+}
+
 }  // namespace
 
 TEST(Collector, RequiredRealsAndOmittedOptionals) {
@@ -252,11 +259,7 @@ TEST(Collector, LiteralLongerThanTheTextLimitFails) {
 }
 
 TEST(Collector, CapacitiesFailTheStatement) {
-  auto words = [](int n, int length) {
-    std::string text;
-    for (int i = 0; i < n; ++i) text += (i ? "," : "") + std::string(length, 'w');
-    return text + "\n";
-  };
+  auto words = [](int n, int length) { return Words(n, length) + "\n"; };
   // A record holds 251 characters; a literal counts with its quotes as written.
   EXPECT_EQ(Statement(words(1, 251)).Collect("0"), 1);
   EXPECT_EQ(Statement(words(1, 252)).Collect("0"), -1);
@@ -272,4 +275,93 @@ TEST(Collector, CapacitiesFailTheStatement) {
   EXPECT_EQ(Statement("\n").Collect("1?x101"), -1);
   // A slot of no known class cannot be collected.
   EXPECT_EQ(Statement("1,2\n").Collect("1 9"), -1);
+}
+
+TEST(Collector, RepeatingLastSlotIsUsedAgainForEveryFurtherArgument) {
+  Statement s("X, Y, 1, 2, 3\nN");
+  ASSERT_EQ(s.Collect("6 5? 4*"), 5);
+  EXPECT_EQ(s.Text(1), "X");
+  EXPECT_EQ(s.Text(2), "Y");
+  for (int i = 3; i <= 5; ++i) {
+    ASSERT_NE(s.Record(i).real_value, nullptr) << i;
+    EXPECT_EQ(*s.Record(i).real_value, i - 2);
+  }
+  EXPECT_EQ(s.Record(6).status, kRecordBlank);
+  const unsigned char kinds[] = {6, 5, 4, 4, 4};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s.Kind(i), kinds[i]) << i;
+  EXPECT_EQ(s.Rest(), "N");
+}
+
+TEST(Collector, SlotsAfterTheLastArgument) {
+  struct Case {
+    const char* source;
+    const char* signature;
+    int result;
+    const char* rest;
+  } cases[] = {
+      // A required repeating slot that the statement never reaches is no missing argument ...
+      {"\"p\"\nN", "0 7*", 1, "N"},
+      {"\"p\"", "0 7*", 1, ""},
+      // ... but one left empty before a comma is.
+      {"\"p\",,x\nN", "0 7*", -1, "x\nN"},
+      // An empty last slot ending at its comma: the rest of the line is dropped.
+      {",5\nN", "1?", 1, "N"},
+      {"a, b\nN", "0", 1, "N"},
+      // A literal at the end of the input ends the reading; later optional slots are omitted.
+      {"\"a\"", "0 1?", 2, ""},
+  };
+  for (const Case& c : cases) {
+    Statement s(c.source);
+    EXPECT_EQ(s.Collect(c.signature), c.result) << c.source;
+    EXPECT_EQ(s.Rest(), c.rest) << c.source;
+  }
+  Statement empty_last(",5\n");
+  ASSERT_EQ(empty_last.Collect("1?"), 1);
+  EXPECT_EQ(empty_last.Record(1).status, kRecordArgument);
+  EXPECT_EQ(empty_last.Text(1), "");
+  EXPECT_EQ(empty_last.Record(2).status, kRecordBlank);
+  EXPECT_EQ(empty_last.Kind(0), 0x11);
+}
+
+TEST(Collector, FailureLeavesBothCursorsWhereTheyStood) {
+  Statement s("1,,3\n");
+  ASSERT_EQ(s.Collect("4x3 1?x5"), -1);
+  EXPECT_EQ(s.file->args.cursor, 3);  // the empty second argument took record 2
+  EXPECT_EQ(s.file->args.kind_cursor, 1);
+}
+
+TEST(Collector, ParenthesesAndWhatMayFollowALiteral) {
+  struct Case {
+    const char* source;
+    const char* signature;
+    int result;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"\"a\"\r\f , 1\n", "0 1", 2, {"\"a\"", "1"}},  // control characters after the quote
+      {"a), b\n", "0 0", 2, {"a)", "b"}},             // no counting: ")" is a character
+      {"a), b\n", "8*", -1, {}},                      // ")" below depth 0 in a counting class
+      {"(a, (b)), c\n", "8*", 2, {"(a, (b))", "c"}},
+  };
+  for (const Case& c : cases) {
+    Statement s(c.source);
+    EXPECT_EQ(s.Collect(c.signature), c.result) << c.source;
+    for (size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(s.Text(i + 1), c.texts[i]) << c.source;
+  }
+}
+
+TEST(Collector, AreaBoundaries) {
+  // Eleven text copies take 10 * 252 + 248 bytes below the high end of 3001, leaving 233 bytes:
+  // reals are placed while at least 9 bytes remain, so 29 fit and the 30th does not.
+  std::string texts = Words(10, 251) + "," + std::string(247, 'v');
+  std::string reals29, reals30;
+  for (int i = 0; i < 30; ++i) (i < 29 ? reals29 : reals30) += ",1";
+  reals30 = reals29 + reals30;
+  EXPECT_EQ(Statement(texts + reals29 + "\n").Collect("0x11 4x29"), 40);
+  EXPECT_EQ(Statement(texts + reals30 + "\n").Collect("0x11 4x30"), -1);
+
+  // After one real (8 bytes) and eleven copies of 252 bytes, 221 bytes are left: a copy of 220
+  // characters reaches the low end exactly, one of 221 would reach below it.
+  std::string head = "1," + Words(11, 251) + ",";
+  EXPECT_EQ(Statement(head + std::string(220, 'z') + "\n").Collect("4 0x12"), 13);
+  EXPECT_EQ(Statement(head + std::string(221, 'z') + "\n").Collect("4 0x12"), -1);
 }
