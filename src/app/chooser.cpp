@@ -154,7 +154,10 @@ int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
     std::fputs(kPrompt, out);
     std::fflush(out);
     std::string line;
-    if (!ReadAnswer(in, line)) return -1;
+    if (!ReadAnswer(in, line)) {
+      std::fputc('\n', out);  // the input ended on the prompt's line
+      return -1;
+    }
     std::vector<std::string> words = SplitWords(line);
     if (words.empty()) return -1;
     if (words.size() == 1 && IsDirectory(InDirectory(directory, words[0]))) {
