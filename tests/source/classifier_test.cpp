@@ -9,25 +9,14 @@
 #include "app/file_state.h"
 #include "source/command_table.h"
 #include "source/directive_table.h"
+#include "support/memory_file.h"
 
 namespace {
 
-struct Classified {
-  RunState run;
-  Writer out;
-  std::unique_ptr<FileState> file;
-
-  explicit Classified(std::string_view source) : file(std::make_unique<FileState>(run, out)) {
-    LoadSource(file->source, source);
-    SetUpFileState(*file);
-  }
+struct Classified : MemoryFile {
+  using MemoryFile::MemoryFile;
   int Classify() { return ClassifyStatement(*file); }
   std::string Keyword() const { return file->args.records[0].text.data(); }
-  std::string Rest() {
-    std::string rest;
-    for (int c; (c = GetSourceChar(file->source)) != -1;) rest.push_back(static_cast<char>(c));
-    return rest;
-  }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/file_state.h"
+#include "support/memory_file.h"
 
 namespace {
 
@@ -33,14 +34,8 @@ std::vector<unsigned char> Signature(std::string_view notation) {
 
 // A file state around an in-memory source, positioned as the classifier leaves it after the
 // keyword: every record blank and the cursor on record 1.
-struct Statement {
-  RunState run;
-  Writer out;
-  std::unique_ptr<FileState> file;
-
-  explicit Statement(std::string_view source) : file(std::make_unique<FileState>(run, out)) {
-    LoadSource(file->source, source);
-    SetUpFileState(*file);
+struct Statement : MemoryFile {
+  explicit Statement(std::string_view source) : MemoryFile(source) {
     ResetArguments(file->args);
     file->args.cursor = 1;
   }
@@ -53,11 +48,6 @@ struct Statement {
   std::string Copy(int i) const { return Record(i).text_copy ? Record(i).text_copy : "(null)"; }
   unsigned char Kind(int i) const { return file->args.kinds[i]; }
   std::string StatementText() const { return file->statement_text.data(); }
-  std::string Rest() {
-    std::string rest;
-    for (int c; (c = GetSourceChar(file->source)) != -1;) rest.push_back(static_cast<char>(c));
-    return rest;
-  }
 };
 
 constexpr const char* kPointSignature = "4x3 1?x5";
