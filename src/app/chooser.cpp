@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
 #include "app/paths.h"
+#include "base/ascii.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool IsDirectory(const std::string& path) {
 
 bool HasSourceExtension(std::string_view name) {
   std::string extension = SplitSourcePath(name).extension;
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : extension) c = LowerAscii(c);
   return extension == ".tvs" || extension == ".tvp";
 }
 
@@ -75,12 +75,12 @@ bool ParseRange(const std::string& word, long& first, long& last) {
   char* end = nullptr;
   errno = 0;
   first = std::strtol(word.c_str(), &end, 10);
-  if (end == word.c_str() || errno != 0 || !std::isdigit(static_cast<unsigned char>(word[0])))
+  if (end == word.c_str() || errno != 0 || !IsAsciiDigit(word[0]))
     return false;
   last = first;
   if (*end == '-') {
     const char* second = end + 1;
-    if (!std::isdigit(static_cast<unsigned char>(*second))) return false;
+    if (!IsAsciiDigit(*second)) return false;
     last = std::strtol(second, &end, 10);
     if (errno != 0) return false;
   }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/chooser.h"
-#include "app/convert_file.h"
+#include "convert/convert_file.h"
 #include "app/interrupt.h"
 #include "app/paths.h"
 #include "app/run_state.h"
-#include "app/writer.h"
+#include "base/writer.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void ConvertOne(RunState& run, const std::string& source, ReportStyle style, std
   }
   Writer out;
   out.file = out_file;
-  ConvertFile(run, bytes, out);
+  ConvertFile(run.converter, run.inputs, bytes, out);
   bool failed = out.failed;
   if (std::fclose(out_file) != 0) failed = true;
   if (failed) Report(report, style, "Unable to write file %s", output);
@@ -67,7 +67,7 @@ void ConvertSources(RunState& run, const std::vector<std::string>& sources, Repo
 
 int RunMain(int argc, char** argv) {
   RunState run;
-  run.interrupt = InstallInterruptHandler();
+  run.inputs.interrupt = InstallInterruptHandler();
   if (argc > 1) {
     std::vector<std::string> sources(argv + 1, argv + argc);
     ConvertSources(run, sources, ReportStyle::kConsole, stdout);

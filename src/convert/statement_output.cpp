@@ -1,6 +1,6 @@
 #include "convert/statement_output.h"
 
-#include "app/writer.h"
+#include "base/writer.h"
 
 const char* TakeText(ArgumentStack& args) {
   return TakeRecord(args).text.data();

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "expr/ascii.h"
+#include "base/ascii.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "expr/ascii.h"
+#include "base/ascii.h"
 #include "expr/evaluator.h"
 #include "expr/symbol_table.h"
 #include "grammar.tab.h"

@@ -1,6 +1,7 @@
 #include "expr/symbol_table.h"
 
-#include <cctype>
+#include "base/ascii.h"
+
 #include <cstring>
 
 #include "expr/symbol_value.h"
@@ -89,9 +90,8 @@ int DefineArray(SymbolTable& table, int index, const char* name, int type, int n
 }  // namespace
 
 int ImpliedType(const char* name) {
-  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-  if (name[0] == '$' && name[1] == '$' && letter(name[2])) return kTypeSlist;
-  if (name[0] == '$' && letter(name[1])) return kTypeString;
+  if (name[0] == '$' && name[1] == '$' && IsAsciiLetter(name[2])) return kTypeSlist;
+  if (name[0] == '$' && IsAsciiLetter(name[1])) return kTypeString;
   return kTypeDouble;
 }
 

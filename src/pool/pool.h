@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/writer.h"
+#include "base/writer.h"
 
 struct PoolHeap;  // defined with the allocator
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "source/command_table.h"
 #include "source/directive_table.h"
 #include "source/directives.h"
@@ -57,7 +57,7 @@ int ResolveSpline(FileState& file, int row, char* word) {
 
 int ClassifyStatement(FileState& file) {
   char word[kWordCapacity] = {};
-  if (EscapePending(file.run)) return -1;
+  if (EscapePending(file.inputs)) return -1;
   int w = ReadStatementWord(file.source, file.out, word, kWordCapacity);
   if (w == -1) return -1;
   ResetArguments(file.args);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/file_state.h"
-#include "expr/ascii.h"
+#include "convert/file_state.h"
+#include "base/ascii.h"
 
 namespace {
 

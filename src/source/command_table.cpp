@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "expr/ascii.h"
+#include "base/ascii.h"
 #include "source/signature_notation.h"
 
 namespace {

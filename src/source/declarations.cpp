@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/file_state.h"
-#include "expr/ascii.h"
+#include "convert/file_state.h"
+#include "base/ascii.h"
 
 namespace {
 
@@ -44,17 +44,8 @@ constexpr std::array<DeclarationType, 12> kDeclarationTypes = {{
 }};
 static_assert(IsSortedNoCase(kDeclarationTypes));
 
-bool IsBlank(char c) {
-  return IsSourceBlank(static_cast<unsigned char>(c));
-}
-bool IsLetter(char c) {
-  return IsSourceLetter(static_cast<unsigned char>(c));
-}
-bool IsDigit(char c) {
-  return IsSourceDigit(static_cast<unsigned char>(c));
-}
 char* SkipBlanks(char* p) {
-  while (IsBlank(*p)) ++p;
+  while (IsAsciiBlank(*p)) ++p;
   return p;
 }
 
@@ -72,7 +63,7 @@ int DeclarationTypeOf(std::string_view word) {
 // an expression for the translator. False when the translator rejects it.
 bool DimensionValue(FileState& file, char* text, int32_t& value) {
   bool digits = *text != '\0';
-  for (const char* p = text; *p; ++p) digits = digits && IsDigit(*p);
+  for (const char* p = text; *p; ++p) digits = digits && IsAsciiDigit(*p);
   if (digits) {
     int64_t n = 0;
     for (const char* p = text; *p && n <= INT32_MAX; ++p) n = n * 10 + (*p - '0');
@@ -130,7 +121,7 @@ void StoreInitialValue(unsigned char*& at, const unsigned char* end, int type, d
 // A "#" word at the start of an initial-value line: true when it is #LINE.
 bool IsLineMarkerWord(const char* p) {
   size_t n = 0;
-  while (n < kLineWordLimit && p[n] && !IsBlank(p[n])) ++n;
+  while (n < kLineWordLimit && p[n] && !IsAsciiBlank(p[n])) ++n;
   return EqualNoCase(std::string_view(p, n), "#LINE");
 }
 
@@ -181,7 +172,7 @@ int ReadInitialValues(FileState& file, int type) {
 Declarator NextDeclarator(char* position) {
   char* p = SkipBlanks(position);
   if (*p == '\0') return {nullptr, p, DeclaratorEnd::kNone, false};
-  if (!IsLetter(*p) && *p != '$' && *p != '@') return {nullptr, p, DeclaratorEnd::kNone, true};
+  if (!IsAsciiLetter(*p) && *p != '$' && *p != '@') return {nullptr, p, DeclaratorEnd::kNone, true};
   char* start = p;
   char* kept = p;
   int parentheses = 0;
@@ -193,7 +184,7 @@ Declarator NextDeclarator(char* position) {
       *kept = '\0';
       return {start, p, DeclaratorEnd::kEnd, false};
     }
-    if (IsBlank(c)) {
+    if (IsAsciiBlank(c)) {
       ++p;
       if (parentheses != 0 || brackets != 0) continue;
       char* following = SkipBlanks(p);
@@ -224,16 +215,16 @@ int ParseDeclarator(FileState& file, char* declarator, bool at_names, int expect
                     int max_count, int32_t* dimensions) {
   char* p = SkipBlanks(declarator);
   char* name = p;
-  if (p[0] == '$' && IsLetter(p[1])) {
+  if (p[0] == '$' && IsAsciiLetter(p[1])) {
     p += 1;
-  } else if (p[0] == '$' && p[1] == '$' && IsLetter(p[2])) {
+  } else if (p[0] == '$' && p[1] == '$' && IsAsciiLetter(p[2])) {
     p += 2;
-  } else if (at_names && p[0] == '@' && (IsLetter(p[1]) || IsDigit(p[1]))) {
+  } else if (at_names && p[0] == '@' && (IsAsciiLetter(p[1]) || IsAsciiDigit(p[1]))) {
     p += 1;
-  } else if (!IsLetter(p[0])) {
+  } else if (!IsAsciiLetter(p[0])) {
     return -1;
   }
-  while (IsLetter(*p) || IsDigit(*p) || *p == '_') ++p;
+  while (IsAsciiLetter(*p) || IsAsciiDigit(*p) || *p == '_') ++p;
   char* name_end = p;
   p = SkipBlanks(p);
   int count = 0;
@@ -244,7 +235,7 @@ int ParseDeclarator(FileState& file, char* declarator, bool at_names, int expect
     std::array<char, kStatementTextSize> text;
     size_t length = 0;
     for (; *p && *p != ']'; ++p) {
-      if (!IsBlank(*p) && length + 1 < text.size()) text[length++] = *p;
+      if (!IsAsciiBlank(*p) && length + 1 < text.size()) text[length++] = *p;
     }
     if (*p != ']') return -1;
     text[length] = '\0';

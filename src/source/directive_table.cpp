@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "expr/ascii.h"
+#include "base/ascii.h"
 #include "source/declarations.h"
 #include "source/directives.h"
 

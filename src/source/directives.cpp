@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/file_state.h"
-#include "expr/ascii.h"
+#include "convert/file_state.h"
+#include "base/ascii.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int DefineLabel(FileState& file, const char* word, int capacity) {
   if (name[0] == '\0') return -3;
   LabelTable& labels = file.labels;
   if (LabelDefined(labels, name) || labels.count >= kLabelCapacity) {
-    std::fprintf(file.run.console, "%s", name);
+    std::fprintf(file.inputs.console, "%s", name);
     return -1;
   }
   std::memcpy(labels.names[labels.count].data(), name, sizeof name);

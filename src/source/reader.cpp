@@ -1,8 +1,10 @@
 #include "source/reader.h"
 
+#include "base/ascii.h"
+
 #include <cstdio>
 
-#include "app/writer.h"
+#include "base/writer.h"
 
 void LoadSource(SourceReader& source, std::string_view bytes) {
   size_t end = bytes.find('\x1a');
@@ -10,16 +12,6 @@ void LoadSource(SourceReader& source, std::string_view bytes) {
   source.pos = 0;
   source.pushback = {};
   source.line = 1;
-}
-
-bool IsSourceBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool IsSourceLetter(int c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsSourceDigit(int c) {
-  return c >= '0' && c <= '9';
 }
 
 int GetRawSourceChar(SourceReader& source) {
@@ -133,14 +125,14 @@ bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
 
 int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity) {
   int c = GetSourceChar(source);
-  while (IsSourceBlank(c)) {
+  while (IsAsciiBlank(c)) {
     Write(out, "%c", c);
     c = GetSourceChar(source);
   }
   if (c == -1 || capacity < 2) return -1;
   int used = 0;
   buffer[used++] = static_cast<char>(c);
-  if (!IsSourceLetter(c) && c != '#' && c != ':') {
+  if (!IsAsciiLetter(c) && c != '#' && c != ':') {
     buffer[used] = '\0';
     return 1;
   }
@@ -148,13 +140,13 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
   bool full = false;
   for (;;) {
     c = GetSourceChar(source);
-    if (c == -1 || IsSourceBlank(c)) break;
+    if (c == -1 || IsAsciiBlank(c)) break;
     if (used + 1 >= capacity) {
       full = true;
       break;
     }
     buffer[used++] = static_cast<char>(c);
-    if (identifier && !IsSourceLetter(c) && !IsSourceDigit(c) && c != '_') {
+    if (identifier && !IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_') {
       buffer[used] = '\0';
       return 1;
     }
@@ -181,10 +173,10 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
 
 void ReadSourceToken(SourceReader& source, char* buffer, int capacity) {
   int c = GetSourceChar(source);
-  while (IsSourceBlank(c)) c = GetSourceChar(source);
+  while (IsAsciiBlank(c)) c = GetSourceChar(source);
   if (c == -1 || capacity < 1) return;
   int stored = 0;
-  while (c != -1 && !IsSourceBlank(c) && stored < capacity - 1) {
+  while (c != -1 && !IsAsciiBlank(c) && stored < capacity - 1) {
     buffer[stored++] = static_cast<char>(c);
     c = GetSourceChar(source);
   }
@@ -194,7 +186,7 @@ void ReadSourceToken(SourceReader& source, char* buffer, int capacity) {
 
 int SkipSourceBlanks(SourceReader& source) {
   int c = GetSourceChar(source);
-  while (IsSourceBlank(c)) c = GetSourceChar(source);
+  while (IsAsciiBlank(c)) c = GetSourceChar(source);
   UngetSourceChar(source, c);
   return c;
 }

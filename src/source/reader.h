@@ -19,10 +19,6 @@ struct SourceReader {
 // Loads `bytes` as the reader's text; the text ends at the first byte 26.
 void LoadSource(SourceReader& source, std::string_view bytes);
 
-bool IsSourceBlank(int c);   // space, tab, line feed, vertical tab, form feed, carriage return
-bool IsSourceLetter(int c);  // A to Z, a to z
-bool IsSourceDigit(int c);   // 0 to 9
-
 // Next byte, with CR LF read as one line feed (as a text-mode stream reads it); -1 at the end.
 int GetRawSourceChar(SourceReader& source);
 // Next character after pushback, line-end folding and joining of lines that end in a backslash.

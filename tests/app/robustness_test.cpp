@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/convert_file.h"
-#include "app/run_state.h"
+#include "convert/convert_file.h"
 #include "source/command_table.h"
 
 namespace {
@@ -49,7 +48,7 @@ std::string MakeSource(Random& random) {
 }  // namespace
 
 TEST(Robustness, RandomSourcesConvert) {
-  RunState run;  // shared, as in a real run over many files
+  ConverterState run;  // shared, as in a real run over many files
   for (uint64_t seed = 1; seed <= 3000; ++seed) {
     Random random{seed};
     std::string source = MakeSource(random);
@@ -59,7 +58,7 @@ TEST(Robustness, RandomSourcesConvert) {
 }
 
 TEST(Robustness, LongAndDeepInputs) {
-  RunState run;
+  ConverterState run;
   const std::string inputs[] = {
       std::string(10000, 'a') + " = 1\n",
       "x = " + std::string(5000, '(') + "1" + std::string(5000, ')') + "\n",

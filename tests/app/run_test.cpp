@@ -73,7 +73,7 @@ TEST_F(RunTest, AfterAnInterruptNoFurtherOutputIsTouched) {
   Put("b.tvs", "y = 2\n");
   Put("b_conv.tvs", "finished by hand\n");
   volatile std::sig_atomic_t interrupted = 1;
-  run_.interrupt = &interrupted;
+  run_.inputs.interrupt = &interrupted;
   EXPECT_EQ(Run({"a.tvs", "b.tvs"}), "");
   EXPECT_FALSE(Exists("a_conv.tvs"));
   EXPECT_EQ(Get("b_conv.tvs"), "finished by hand\n");

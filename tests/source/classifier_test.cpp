@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "source/command_table.h"
 #include "source/directive_table.h"
 #include "support/memory_file.h"
@@ -131,7 +131,7 @@ TEST(Classifier, EndOfSourceAndEscape) {
 
   Classified stopped("  X = 1\n");
   volatile std::sig_atomic_t pressed = 1;
-  stopped.run.interrupt = &pressed;
+  stopped.file->inputs.interrupt = &pressed;
   EXPECT_EQ(stopped.Classify(), -1);
   EXPECT_EQ(stopped.out.buffer, "");
   EXPECT_EQ(stopped.Rest(), "  X = 1\n");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "support/memory_file.h"
 
 namespace {

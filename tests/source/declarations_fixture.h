@@ -8,17 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "source/declarations.h"
 
 // A file state whose source is the rest of a declaration's line, as the classifier leaves it
 // after the keyword.
 struct Declaration {
-  RunState run;
+  ConverterState run;
   Writer out;
   std::unique_ptr<FileState> file;
 
-  Declaration() : file(std::make_unique<FileState>(run, out)) {
+  Declaration() : file(std::make_unique<FileState>(run, ConversionInputs{}, out)) {
     LoadSource(file->source, "");
     SetUpFileState(*file);
   }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "app/file_state.h"
+#include "convert/file_state.h"
 
 namespace {
 
@@ -27,9 +27,10 @@ class Directives : public ::testing::Test {
     if (console_) std::fclose(console_);
     console_ = std::tmpfile();
     ASSERT_NE(console_, nullptr);
-    run_.console = console_;
+    ConversionInputs inputs;
+    inputs.console = console_;
     out_ = Writer{};
-    file_ = std::make_unique<FileState>(run_, out_);
+    file_ = std::make_unique<FileState>(run_, inputs, out_);
     LoadSource(file_->source, text);
   }
 
@@ -48,7 +49,7 @@ class Directives : public ::testing::Test {
 
   std::string Console() { return StreamText(console_); }
 
-  RunState run_;
+  ConverterState run_;
   Writer out_;
   std::unique_ptr<FileState> file_;
   std::FILE* console_ = nullptr;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/writer.h"
+#include "base/writer.h"
 
 namespace {
 

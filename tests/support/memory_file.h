@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 
 struct MemoryFile {
-  RunState run;
+  ConverterState run;
   Writer out;
-  std::unique_ptr<FileState> file = std::make_unique<FileState>(run, out);
+  std::unique_ptr<FileState> file = std::make_unique<FileState>(run, ConversionInputs{}, out);
 
   explicit MemoryFile(std::string_view source = "") {
     LoadSource(file->source, source);

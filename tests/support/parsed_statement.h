@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "support/fake_statement.h"
 
 // A file state whose ArgumentStack holds one statement: "KEYWORD a1, a2, ..." with the arguments
 // split at commas and trimmed of blanks. An empty argument is an omitted one (kind 0x10), and an
 // integer text also gives the argument's integer value.
 struct ParsedStatement {
-  RunState run;
+  ConverterState run;
   Writer out;
-  FileState file{run, out};
+  FileState file{run, {}, out};
 
   explicit ParsedStatement(std::string_view statement) {
     size_t blank = statement.find(' ');

@@ -1,6 +1,6 @@
 #include "convert/control/angular_dimension.h"
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/statement_output.h"
 
 namespace {

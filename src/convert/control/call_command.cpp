@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/control_output.h"
-#include "expr/ascii.h"
+#include "base/ascii.h"
 
 namespace {
 

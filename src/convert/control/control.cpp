@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/call_command.h"
 #include "convert/control/control_output.h"
 #include "convert/control/get_commands.h"

@@ -1,6 +1,6 @@
 #include "convert/control/control_output.h"
 
-#include "app/writer.h"
+#include "base/writer.h"
 
 const ArgumentRecord& TakeArgumentRecord(ArgumentStack& args) {
   const ArgumentRecord& record = PeekRecord(args);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/control_output.h"
 #include "convert/control/int_argument.h"
 #include "convert/control/option_list.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/control_output.h"
 #include "convert/control/cursor_args.h"
 #include "convert/control/option_list.h"

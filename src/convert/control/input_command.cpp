@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/control_output.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/control_output.h"
 
 namespace {

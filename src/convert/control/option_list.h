@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "convert/control/option_state.h"
+#include "convert/option_state.h"
 
 struct ArgumentStack;
 struct FileState;

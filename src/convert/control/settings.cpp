@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/angular_dimension.h"
 #include "convert/control/ordinate_dimension.h"
 #include "convert/statement_output.h"
-#include "expr/ascii.h"
+#include "base/ascii.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "convert/geometry/circular_dimension.h"
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/geometry/notes.h"
 #include "convert/geometry/places.h"
 

@@ -1,6 +1,6 @@
 #include "convert/geometry/entity.h"
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/geometry/general_dimension.h"
 #include "convert/geometry/hatch.h"
 #include "convert/geometry/leader_witness.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/geometry/notes.h"
 #include "convert/geometry/places.h"
 #include "convert/statement_output.h"

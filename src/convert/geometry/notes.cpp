@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/writer.h"
+#include "base/writer.h"
 #include "convert/statement_output.h"
 
 namespace {

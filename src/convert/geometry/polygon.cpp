@@ -1,6 +1,6 @@
 #include "convert/geometry/polygon.h"
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/geometry/notes.h"
 #include "convert/geometry/places.h"
 #include "convert/geometry/tail_writers.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/writer.h"
+#include "base/writer.h"
 #include "convert/control/int_argument.h"
 #include "convert/geometry/places.h"
 

@@ -1,6 +1,6 @@
 #include "convert/geometry/view_matrix.h"
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/geometry/notes.h"
 #include "convert/geometry/places.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "support/parsed_statement.h"
 
 namespace control_test {
@@ -14,9 +14,9 @@ constexpr unsigned char kOmit = kKindOptional;
 
 // One run (the option slots live across statements) and the file being converted.
 struct ControlStatement {
-  RunState run;
+  ConverterState run;
   Writer out;
-  FileState file{run, out};
+  FileState file{run, {}, out};
   int count = 0;  // the collector's count: the number of arguments filled
 
   // Fills the statement "KEYWORD a1, a2, ..." as ParsedStatement reads it (an empty argument

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/settings.h"
 #include "support/fake_statement.h"
 
@@ -22,18 +22,18 @@ constexpr char kBaseTip[] =
 
 // Statements converted one after another with the run state they share.
 struct OrdinateRun {
-  RunState run;
+  ConverterState run;
 
   std::string Set(std::string_view name, std::string_view value) {
     Writer out;
-    FileState file(run, out);
+    FileState file(run, {}, out);
     FakeStatement(file.args, "SET", {{name, 6}, {value, 5}});
     ConvertSettingsCommand(file, 310, 2);
     return out.buffer;
   }
   std::string Orddim() {
     Writer out;
-    FileState file(run, out);
+    FileState file(run, {}, out);
     FakeStatement(file.args, "ORDDIM",
                   {{"x"},
                    {"y"},
@@ -89,7 +89,7 @@ TEST(OrdinateDimension, AddbasedimLeavesOutAnEmptyFifthArgument) {
   r.Set("collect", "1");
   r.Orddim();
   Writer out;
-  FileState file(r.run, out);
+  FileState file(r.run, {}, out);
   FakeStatement(file.args, "ORDDIM",
                 {{"1"}, {"2"}, {"3"}, {"", kOmit}, {""}, {"6"}, {"7", 1}, {"8", 1}});
   ConvertSettingsCommand(file, 319, 12);

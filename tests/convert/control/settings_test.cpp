@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "support/fake_statement.h"
 
 namespace {
@@ -23,9 +23,9 @@ constexpr unsigned char kOmit = kKindOptional;
 // Converts one statement; `count` defaults to the number of arguments given.
 std::string Convert(int code, std::string_view keyword, std::initializer_list<FakeArgument> args,
                     int count = -1) {
-  RunState run;
+  ConverterState run;
   Writer out;
-  FileState file(run, out);
+  FileState file(run, {}, out);
   FakeStatement(file.args, keyword, args);
   EXPECT_EQ(ConvertSettingsCommand(file, code, count < 0 ? int(args.size()) : count), 0);
   return out.buffer;
@@ -75,9 +75,9 @@ TEST(SettingsCommand, LevelsAndSetcurBecomeRemLines) {
 }
 
 TEST(SettingsCommand, PrangeWritesValuesNotTexts) {
-  RunState run;
+  ConverterState run;
   Writer out;
-  FileState file(run, out);
+  FileState file(run, {}, out);
   FakeStatement(file.args, "PRANGE",
                 {{"A", kInt, 1}, {"B", kInt, -2}, {"x"}, {"x"}, {"x"}, {"x"}, {"x"}, {"x"}});
   const std::array<double, 6> reals = {0.5, -1.25, 3, 1e6, 0, 2.0 / 3};
@@ -122,10 +122,10 @@ TEST(SettingsCommand, SetWritesItsNameAndGivenValues) {
 }
 
 TEST(SettingsCommand, CollectWithoutItsValueLeavesTheGroupAlone) {
-  RunState run;
+  ConverterState run;
   run.ordinate = {1, 4};
   Writer out;
-  FileState file(run, out);
+  FileState file(run, {}, out);
   FakeStatement(file.args, "SET", {{"collect", kName}, {"", kWord | kOmit}, {"0"}});
   ConvertSettingsCommand(file, 310, 3);
   EXPECT_EQ(out.buffer, "REM SET collect, , 0\n");
@@ -134,9 +134,9 @@ TEST(SettingsCommand, CollectWithoutItsValueLeavesTheGroupAlone) {
 }
 
 TEST(SettingsCommand, SetWritesAtMostTwentyFiveValues) {
-  RunState run;
+  ConverterState run;
   Writer out;
-  FileState file(run, out);
+  FileState file(run, {}, out);
   FakeStatement(file.args, "SET", {{"s", kName}, {"v", kWord}});
   for (int i = 3; i <= 40; ++i) {
     file.args.records[i].text[0] = 'x';

@@ -1,14 +1,13 @@
-#include "app/convert_file.h"
+#include "convert/convert_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/run_state.h"
 
 namespace {
 std::string Convert(std::string_view source) {
-  RunState run;
+  ConverterState run;
   return ConvertText(run, source);
 }
 }  // namespace
@@ -24,8 +23,9 @@ TEST(ConvertFile, HeaderMarkerIsSkippedOnlyWhenExact) {
 }
 
 TEST(ConvertFile, InterruptEndsTheFileBeforeItsNextStatement) {
-  RunState run;
+  ConverterState run;
   volatile std::sig_atomic_t interrupted = 1;
-  run.interrupt = &interrupted;
-  EXPECT_EQ(ConvertText(run, "x = 1\n"), "");
+  ConversionInputs inputs;
+  inputs.interrupt = &interrupted;
+  EXPECT_EQ(ConvertText(run, "x = 1\n", inputs), "");
 }

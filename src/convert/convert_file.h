@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-struct FileState;
-struct RunState;
-struct Writer;
+#include "convert/file_state.h"
 
 // Converts the source text `source_bytes` into `out`, whose line ends follow the source's.
-int ConvertFile(RunState& run, std::string_view source_bytes, Writer& out);
+void ConvertFile(ConverterState& run, const ConversionInputs& inputs, std::string_view source_bytes,
+                 Writer& out);
 
 // Memory to memory: the converted text of `source_bytes`.
-std::string ConvertText(RunState& run, std::string_view source_bytes);
+std::string ConvertText(ConverterState& run, std::string_view source_bytes,
+                        const ConversionInputs& inputs = {});
 
 // Skips the seven-byte marker "Tarvin" and a zero byte at the start of the source, if present.
 void CheckSourceHeader(FileState& file);

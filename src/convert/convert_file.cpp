@@ -1,9 +1,9 @@
-#include "app/convert_file.h"
+#include "convert/convert_file.h"
 
 #include <cstring>
 #include <memory>
 
-#include "app/file_state.h"
+#include "convert/file_state.h"
 #include "convert/control/control.h"
 #include "convert/control/settings.h"
 #include "convert/geometry/entity.h"
@@ -60,18 +60,19 @@ void StatementLoop(FileState& file) {
   }
 }
 
-int ConvertFile(RunState& run, std::string_view source_bytes, Writer& out) {
-  auto file = std::make_unique<FileState>(run, out);
+void ConvertFile(ConverterState& run, const ConversionInputs& inputs, std::string_view source_bytes,
+                 Writer& out) {
+  auto file = std::make_unique<FileState>(run, inputs, out);
   LoadSource(file->source, source_bytes);
   out.crlf = UsesCrlf(file->source.data);
   SetUpFileState(*file);
   CheckSourceHeader(*file);
   StatementLoop(*file);
-  return 0;
 }
 
-std::string ConvertText(RunState& run, std::string_view source_bytes) {
+std::string ConvertText(ConverterState& run, std::string_view source_bytes,
+                        const ConversionInputs& inputs) {
   Writer out;
-  ConvertFile(run, source_bytes, out);
+  ConvertFile(run, inputs, source_bytes, out);
   return out.buffer;
 }

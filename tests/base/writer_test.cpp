@@ -1,4 +1,4 @@
-#include "app/writer.h"
+#include "base/writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,27 +1,28 @@
-// The plain ASCII character classes of the expression language (bytes above 127 belong to none of
-// them) and the case-insensitive comparison its keyword and function lookups use.
+// The one set of character classes of the converter: plain ASCII, independent of any locale (bytes
+// above 127 and the end-of-input value -1 belong to none of them), and the case-insensitive
+// comparison that keyword, directive and function lookups use.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-constexpr bool IsAsciiLetter(char c) {
+constexpr bool IsAsciiLetter(int c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-constexpr bool IsAsciiDigit(char c) {
+constexpr bool IsAsciiDigit(int c) {
   return c >= '0' && c <= '9';
 }
-constexpr bool IsOctalDigit(char c) {
+constexpr bool IsOctalDigit(int c) {
   return c >= '0' && c <= '7';
 }
-constexpr bool IsHexDigit(char c) {
+constexpr bool IsHexDigit(int c) {
   return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 constexpr int HexDigitValue(char c) {
   return IsAsciiDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
 }
-constexpr bool IsAsciiBlank(char c) {
+constexpr bool IsAsciiBlank(int c) {
   return c == ' ' || (c >= '\t' && c <= '\r');  // tab, newline, vertical tab, form feed, return
 }
 constexpr char LowerAscii(char c) {

@@ -1,0 +1,53 @@
+// The working storage of one file's conversion, created afresh for every source: reader, pools,
+// symbol and label tables, argument stack, statement text and evaluator, assembled here where the
+// statement loop runs. The modules below take only the parts of it they use.
+#pragma once
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+
+#include "base/writer.h"
+#include "convert/converter_state.h"
+#include "expr/evaluator.h"
+#include "expr/symbol_table.h"
+#include "pool/pool.h"
+#include "source/arguments.h"
+#include "source/labels.h"
+#include "source/reader.h"
+
+// What the run hands to each file's conversion besides the source and the writer.
+struct ConversionInputs {
+  // Set by the interrupt handler when the user asks to stop; null when nothing can interrupt.
+  const volatile std::sig_atomic_t* interrupt = nullptr;
+  // Where the console reports of the conversion go (duplicate labels).
+  std::FILE* console = stdout;
+};
+
+struct FileState {
+  ConverterState& run;
+  ConversionInputs inputs;
+  Writer& out;
+  SourceReader source;
+  PoolRegistry pools;
+  PoolHeap* g3buf = nullptr;
+  PoolHeap* vbuf = nullptr;
+  SymbolTable symbols;
+  Evaluator eval;
+  LabelTable labels;
+  ArgumentStack args;
+  std::array<char, kStatementTextSize> statement_text{};  // StatementText
+
+  FileState(ConverterState& run_state, const ConversionInputs& given, Writer& writer)
+      : run(run_state), inputs(given), out(writer) {}
+  FileState(const FileState&) = delete;
+  FileState& operator=(const FileState&) = delete;
+};
+
+// Creates the pools, the empty tables and the ArgumentArea; the source must be loaded already.
+void SetUpFileState(FileState& file);
+
+// True once the user has asked the run to stop (Ctrl-C).
+inline bool EscapePending(const ConversionInputs& inputs) {
+  return inputs.interrupt && *inputs.interrupt != 0;
+}
