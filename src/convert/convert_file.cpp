@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "convert/file_state.h"
-#include "convert/control/control.h"
-#include "convert/control/settings.h"
-#include "convert/geometry/entity.h"
-#include "convert/geometry/flow_dimension.h"
+#include "convert/dispatch.h"
 #include "source/classifier.h"
 #include "source/collector.h"
 #include "source/command_table.h"
@@ -46,17 +43,7 @@ void StatementLoop(FileState& file) {
       if (file.statement_text[0]) Write(file.out, " %s\n", file.statement_text.data());
       continue;
     }
-    int code = entry.code;
-    if (code >= 1000 && code <= 1999) continue;  // menu, dialog, event and interface commands
-    if (code <= 299) {
-      ConvertEntityCommand(file, code);
-    } else if (code <= 399) {
-      ConvertSettingsCommand(file, code, count);
-    } else if (code <= 499) {
-      ConvertControlCommand(file, code, count);
-    } else {
-      ConvertFlowOrDimensionCommand(file, code, count);
-    }
+    ConvertStatement(file, entry, count);
   }
 }
 

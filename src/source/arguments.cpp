@@ -21,7 +21,7 @@ const ArgumentRecord& PeekRecord(const ArgumentStack& args) {
   return args.records[args.cursor];
 }
 
-unsigned char ArgumentKind(const ArgumentStack& args, int position) {
+ArgKind ArgumentKind(const ArgumentStack& args, int position) {
   if (position < 0 || position >= kArgumentKindCapacity) return 0;
   return args.kinds[position];
 }

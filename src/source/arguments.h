@@ -17,9 +17,30 @@ constexpr int kStatementTextSize = 3901;    // 3900 characters and the terminato
 constexpr int kRecordArgument = 0;  // status of a record that holds an argument (maybe empty)
 constexpr int kRecordBlank = 999;   // status of the end record and every record after it
 
-constexpr unsigned char kKindClassMask = 0x0f;
-constexpr unsigned char kKindOptional = 0x10;  // in ArgumentKinds: the argument was omitted
-constexpr unsigned char kKindRepeats = 0x20;
+// One byte per argument slot, in a command's signature and in the ArgumentKinds of a collected
+// statement: the argument class in the low four bits, the flags above them.
+using ArgKind = unsigned char;
+
+// How the collector reads an argument, and what the record then holds.
+enum ArgClass : ArgKind {
+  kText = 0,           // a string literal, or plain text up to the next comma
+  kInteger = 1,        // an expression; its value truncated to 32 bits, in int_value
+  kSecondInteger = 2,  // an expression; its value truncated to 32 bits, in int_value2
+  kShortReal = 3,      // an expression; its value as a 32-bit real, in short_real
+  kReal = 4,           // an expression; its value as a 64-bit real in the area, real_value
+  kWord = 5,           // a word as written: a channel, a file or text name, a font
+  kName = 6,           // a word as written: a label, a program or an option name
+  kVariable = 7,       // a word as written: a variable that receives a value, an array name
+  kItem = 8,           // a string literal (then read as kText), or an expression as written
+};
+
+constexpr ArgKind kKindClassMask = 0x0f;
+constexpr ArgKind kKindOptional = 0x10;  // in a signature: may be omitted; in ArgumentKinds: was
+constexpr ArgKind kKindRepeats = 0x20;   // in a signature: the last slot repeats
+
+constexpr ArgClass ClassOf(ArgKind kind) {
+  return static_cast<ArgClass>(kind & kKindClassMask);
+}
 
 struct ArgumentRecord {
   std::array<char, kArgumentTextCapacity> text{};  // as written; string literals in double quotes
@@ -34,7 +55,7 @@ struct ArgumentRecord {
 struct ArgumentStack {
   std::array<ArgumentRecord, kArgumentRecordCapacity> records{};
   int cursor = 0;
-  std::array<unsigned char, kArgumentKindCapacity> kinds{};
+  std::array<ArgKind, kArgumentKindCapacity> kinds{};
   int kind_cursor = 0;
   char* area = nullptr;  // the file's 3008-byte block, taken under the pool tag "cl_setup"
   int area_low = 0;      // reals are placed upward from offset 0
@@ -55,8 +76,8 @@ const ArgumentRecord& TakeRecord(ArgumentStack& args);
 const ArgumentRecord& PeekRecord(const ArgumentStack& args);
 
 // The kind byte of argument `position` (0 is the first argument), 0 outside the kind bytes.
-unsigned char ArgumentKind(const ArgumentStack& args, int position);
+ArgKind ArgumentKind(const ArgumentStack& args, int position);
 
-inline bool ArgumentGiven(unsigned char kind) {
+inline bool ArgumentGiven(ArgKind kind) {
   return (kind & kKindOptional) == 0;
 }

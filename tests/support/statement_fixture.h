@@ -1,0 +1,17 @@
+// Converts statements written as source text through the whole pipeline (reader, classifier,
+// collector, dispatch and converter), so a converter that reads the wrong argument position or
+// field for its command's real signature fails. The run-wide state carries from one statement to
+// the next, as it does from one file to the next in a run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/convert_file.h"
+
+struct StatementFixture {
+  ConverterState run;
+
+  // The converted text of `source` (one statement or several, with their line ends).
+  std::string Convert(std::string_view source) { return ConvertText(run, source); }
+};
