@@ -3,9 +3,10 @@
 #include <array>
 
 #include "convert/control/control.h"
+#include "convert/control/flow_control.h"
 #include "convert/control/settings.h"
+#include "convert/dimension/dimension.h"
 #include "convert/geometry/entity.h"
-#include "convert/geometry/flow_dimension.h"
 
 namespace {
 
@@ -19,12 +20,8 @@ constexpr std::array<Converter, kCommandFamilyCount> kConverters = {
     /* kEntity    */ [](FileState& f, int code, int) { ConvertEntityCommand(f, code); },
     /* kSettings  */ [](FileState& f, int code, int count) { ConvertSettingsCommand(f, code, count); },
     /* kControl   */ [](FileState& f, int code, int count) { ConvertControlCommand(f, code, count); },
-    /* kFlow      */ [](FileState& f, int code, int count) { ConvertFlowOrDimensionCommand(f, code, count); },
-    /* kDimension */ [](FileState& f, int code, int count) {
-                       if (code < 300) ConvertEntityCommand(f, code);
-                       else if (code < 400) ConvertSettingsCommand(f, code, count);
-                       else ConvertFlowOrDimensionCommand(f, code, count);
-                     },
+    /* kFlow      */ [](FileState& f, int, int) { ConvertFlowCommand(f.out, f.args); },
+    /* kDimension */ [](FileState& f, int code, int) { ConvertDimensionCommand(f, code); },
     /* kDropped   */ DropStatement,
 };
 // clang-format on

@@ -4,7 +4,7 @@
 
 #include "convert/file_state.h"
 #include "convert/control/control_output.h"
-#include "convert/control/int_argument.h"
+#include "convert/int_argument.h"
 #include "convert/control/option_list.h"
 
 namespace {

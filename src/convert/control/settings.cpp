@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "convert/file_state.h"
-#include "convert/control/angular_dimension.h"
-#include "convert/control/ordinate_dimension.h"
+#include "convert/ordinate_state.h"
 #include "convert/statement_output.h"
 #include "base/ascii.h"
 
@@ -34,8 +33,6 @@ enum SettingsCode {
   kDefineAttributes = 315,
   kSetAttributes = 316,
   kDrawEntity = 317,
-  kAngularDimension = 318,
-  kOrdinateDimension = 319,
 };
 
 // Format texts that several commands share.
@@ -224,12 +221,6 @@ int ConvertSettingsCommand(FileState& file, int code, int count) {
       break;
     case kDrawEntity:
       ConvertDrawEntity(file);
-      break;
-    case kAngularDimension:
-      ConvertAngularDimension(file);
-      break;
-    case kOrdinateDimension:
-      ConvertOrdinateDimension(file);
       break;
     default:
       break;

@@ -1,13 +1,12 @@
 #include "convert/geometry/entity.h"
 
 #include "convert/file_state.h"
-#include "convert/geometry/general_dimension.h"
 #include "convert/geometry/hatch.h"
 #include "convert/geometry/leader_witness.h"
-#include "convert/geometry/places.h"
+#include "convert/places.h"
 #include "convert/geometry/polygon.h"
 #include "convert/geometry/spline.h"
-#include "convert/geometry/tail_writers.h"
+#include "convert/tail_writers.h"
 #include "convert/geometry/text_label.h"
 #include "convert/geometry/view_matrix.h"
 
@@ -26,7 +25,6 @@ enum EntityCode {
   kLeader = 17,
   kWitness = 18,
   kHatch = 19,
-  kGeneralDimension = 20,
   kFontNote = 22,
   kView = 129,
   kCircle = 256,
@@ -118,8 +116,6 @@ int ConvertEntityCommand(FileState& file, int code) {
     case kHatch:
     case kNewHatch:
       return FamilyResult(ConvertHatch(file));
-    case kGeneralDimension:
-      return FamilyResult(ConvertGeneralDimension(file));
     default:
       return 0;
   }

@@ -1,9 +1,9 @@
 #include "convert/geometry/spline.h"
 
 #include "convert/file_state.h"
-#include "convert/geometry/notes.h"
-#include "convert/geometry/places.h"
-#include "convert/geometry/tail_writers.h"
+#include "convert/notes.h"
+#include "convert/places.h"
+#include "convert/tail_writers.h"
 
 int ConvertSpline(FileState& file) {
   auto s = TakeStatement<4>(file.args);

@@ -1,8 +1,8 @@
 #include "convert/geometry/view_matrix.h"
 
 #include "convert/file_state.h"
-#include "convert/geometry/notes.h"
-#include "convert/geometry/places.h"
+#include "convert/notes.h"
+#include "convert/places.h"
 
 namespace {
 

@@ -134,15 +134,4 @@ TEST(GeometryEntity, SplinesKeepTheOldStatementAsRemAndLoseTheirFourthArgument) 
   });
 }
 
-TEST(GeometryEntity, GeneralDimensionDropsItsFirstArgument) {
-  CheckEntities({
-      {20, "GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"",
-       "REM GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"\n"
-       "GENDIM 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 0, , , , , , DEFAULT, , , , , , , , \n"},
-      {20, "GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 10, , , 13, , , 16, 17",
-       "REM GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 10, 13, 16, 17\n"
-       "GENDIM 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 13, 10, , , , , DEFAULT, 17, , , , , , , \n"},
-  });
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-#include "convert/geometry/tail_writers.h"
+#include "convert/tail_writers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "convert/geometry/tail_writers.h"
+#include "convert/tail_writers.h"
 
 #include <array>
 
 #include "base/writer.h"
-#include "convert/control/int_argument.h"
-#include "convert/geometry/places.h"
+#include "convert/int_argument.h"
+#include "convert/places.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "convert/control/int_argument.h"
+#include "convert/int_argument.h"
 
 #include "source/arguments.h"
 

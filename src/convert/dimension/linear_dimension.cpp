@@ -1,10 +1,10 @@
-#include "convert/geometry/linear_dimension.h"
+#include "convert/dimension/linear_dimension.h"
 
 #include <cstdint>
 
 #include "convert/file_state.h"
-#include "convert/geometry/notes.h"
-#include "convert/geometry/places.h"
+#include "convert/notes.h"
+#include "convert/places.h"
 #include "convert/statement_output.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "convert/control/angular_dimension.h"
+#include "convert/dimension/angular_dimension.h"
 
 #include "convert/file_state.h"
 #include "convert/statement_output.h"

@@ -1,4 +1,4 @@
-#include "convert/control/ordinate_dimension.h"
+#include "convert/dimension/ordinate_dimension.h"
 
 #include <cstdint>
 
@@ -45,11 +45,6 @@ void WriteAddedDimension(Writer& out, const OrdinateTexts& a) {
 }
 
 }  // namespace
-
-void SetCollectState(OrdinateState& state, int32_t value) {
-  state.collect_state = value;
-  if (value == 0) state.baseline_count = 0;
-}
 
 void ConvertOrdinateDimension(FileState& file) {
   OrdinateState& state = file.run.ordinate;

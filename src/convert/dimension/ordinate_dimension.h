@@ -3,12 +3,6 @@
 // commented ADDBASEDIM statements; outside a group the statement is dropped.
 #pragma once
 
-#include <cstdint>
-
 struct FileState;
-struct OrdinateState;
-
-// SET collect with `value`: 1 opens a group; 0 ends it, so the next ORDDIM starts a new one.
-void SetCollectState(OrdinateState& state, int32_t value);
 
 void ConvertOrdinateDimension(FileState& file);

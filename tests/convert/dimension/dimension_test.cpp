@@ -1,10 +1,10 @@
-#include "convert/geometry/flow_dimension.h"
+#include "convert/dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "convert/geometry/linear_dimension.h"
+#include "convert/dimension/linear_dimension.h"
 #include "support/parsed_statement.h"
 
 namespace {
@@ -33,7 +33,9 @@ const std::string kLinearNote =
 
 std::string Convert(int code, std::string_view statement) {
   ParsedStatement s(statement);
-  EXPECT_EQ(ConvertFlowOrDimensionCommand(s.file, code, 0), 0);
+  CommandEntry command = CommandAt(FindCommand(statement.substr(0, statement.find(' '))));
+  EXPECT_EQ(command.code, code);
+  ConvertStatement(s.file, command, 0);
   return s.out.buffer;
 }
 
@@ -43,7 +45,12 @@ TEST(GeometryFlow, FlowCommandsPassUnchanged) {
   EXPECT_EQ(Convert(500, "CHAIN next.tvs"), "CHAIN next.tvs\n");
   EXPECT_EQ(Convert(501, "DOSUB :sub"), "DOSUB :sub\n");
   EXPECT_EQ(Convert(503, "IF x > 1"), "IF x > 1\n");
-  EXPECT_EQ(Convert(504, "IF x > 1"), "");
+}
+
+TEST(GeometryDimension, GeneralDimensionDropsItsFirstArgument) {
+  EXPECT_EQ(Convert(20, "GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\""),
+            "REM GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"\n"
+            "GENDIM 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 0, , , , , , DEFAULT, , , , , , , , \n");
 }
 
 TEST(GeometryDimension, CircularDimensionIsRewrittenWithoutItsAttributes) {

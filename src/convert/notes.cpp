@@ -1,4 +1,4 @@
-#include "convert/geometry/notes.h"
+#include "convert/notes.h"
 
 #include <initializer_list>
 

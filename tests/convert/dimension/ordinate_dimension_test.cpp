@@ -4,6 +4,7 @@
 
 #include "convert/file_state.h"
 #include "convert/control/settings.h"
+#include "convert/dimension/dimension.h"
 #include "support/fake_statement.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct OrdinateRun {
                    {"a10", 1},
                    {"", 1 | kOmit},
                    {"a12", 1}});
-    ConvertSettingsCommand(file, 319, 12);
+    ConvertDimensionCommand(file, 319);
     return out.buffer;
   }
 };
@@ -92,7 +93,7 @@ TEST(OrdinateDimension, AddbasedimLeavesOutAnEmptyFifthArgument) {
   FileState file(r.run, {}, out);
   FakeStatement(file.args, "ORDDIM",
                 {{"1"}, {"2"}, {"3"}, {"", kOmit}, {""}, {"6"}, {"7", 1}, {"8", 1}});
-  ConvertSettingsCommand(file, 319, 12);
+  ConvertDimensionCommand(file, 319);
   EXPECT_EQ(out.buffer,
             "// new TVSL command syntax:\n"
             "// ADDBASEDIM BASE_HENTITY, , , 1, 2, 3, , , , , , \n\n");

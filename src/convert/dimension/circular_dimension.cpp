@@ -1,8 +1,8 @@
-#include "convert/geometry/circular_dimension.h"
+#include "convert/dimension/circular_dimension.h"
 
 #include "convert/file_state.h"
-#include "convert/geometry/notes.h"
-#include "convert/geometry/places.h"
+#include "convert/notes.h"
+#include "convert/places.h"
 
 namespace {
 

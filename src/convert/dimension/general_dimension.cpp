@@ -1,8 +1,8 @@
-#include "convert/geometry/general_dimension.h"
+#include "convert/dimension/general_dimension.h"
 
 #include "convert/file_state.h"
-#include "convert/geometry/places.h"
-#include "convert/geometry/tail_writers.h"
+#include "convert/places.h"
+#include "convert/tail_writers.h"
 
 namespace {
 

@@ -1,0 +1,9 @@
+#include "convert/control/flow_control.h"
+
+#include "base/writer.h"
+#include "convert/statement_output.h"
+
+void ConvertFlowCommand(Writer& out, ArgumentStack& args) {
+  const auto a = TakeStatementTexts<1>(args);
+  Write(out, "%s %s\n", a[0], a[1]);
+}
