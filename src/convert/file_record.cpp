@@ -1,0 +1,15 @@
+#include "convert/file_record.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, kReviewKindCount> kReviewKindNames = {
+    "stopped", "not-converted", "dropped", "warning", "tip", "commented",
+};
+
+}  // namespace
+
+const char* ReviewKindName(ReviewKind kind) {
+  return kReviewKindNames[static_cast<int>(kind)];
+}
