@@ -276,15 +276,15 @@ void* PoolAlloc(PoolHeap* pool, const char* tag, size_t size) {
   return block + 1;
 }
 
-int PoolFree(void* payload) {
+void PoolFree(void* payload) {
   PoolBlock* block = SignedHeader(payload);
-  if (!block) return 0;  // not a block of any pool: its pool cannot be trusted to be dumped
+  if (!block) return;  // not a block of any pool: its pool cannot be trusted to be dumped
   PoolHeap* pool = block->pool;
   uint32_t number = CheckedNumber(pool, block);
-  if (number == kNoBlock) return 0;
+  if (number == kNoBlock) return;
   if (!FreeLinksSound(pool, pool->rover)) {
     PoolDump(*pool->registry, nullptr);
-    return 0;
+    return;
   }
   PoolBlock* prev = BlockAt(pool, block->prev_item);
   PoolBlock* next = BlockAt(pool, block->next_item);
@@ -317,7 +317,6 @@ int PoolFree(void* payload) {
     LinkFreeAfter(pool, pool->rover, current);
     MarkFree(block);
   }
-  return 0;
 }
 
 void* PoolRealloc(void* payload, size_t size) {

@@ -5,12 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
-#include "base/writer.h"
-
 struct PoolHeap;  // defined with the allocator
+struct Writer;
 
 // The pools of one owner, and the hooks of the debug operations (silent unless PoolDebug is on).
 struct PoolRegistry {
@@ -19,9 +17,11 @@ struct PoolRegistry {
   // Called by PoolCheck with the pool and one of its messages; does nothing by default.
   void (*check_hook)(void* context, const PoolHeap* pool, const char* message) = nullptr;
   void* check_context = nullptr;
-  Writer dump_out;  // where PoolDump lists the pools: standard output
+  // Where PoolDump lists the pools, also when an operation meets a corrupt block; set by the
+  // owner, who keeps the writer alive. Null: no listing.
+  Writer* dump_out = nullptr;
 
-  PoolRegistry() { dump_out.file = stdout; }
+  PoolRegistry() = default;
   PoolRegistry(const PoolRegistry&) = delete;
   PoolRegistry& operator=(const PoolRegistry&) = delete;
   ~PoolRegistry();  // returns every pool and every chunk the pools obtained
@@ -42,12 +42,14 @@ int PoolAddChunk(PoolHeap* pool, void* memory, size_t size, int can_free);
 // Null when the pool cannot grow, the runtime has no memory, the request needs more units than
 // a header holds, or the pool already knows 256 different tags.
 void* PoolAlloc(PoolHeap* pool, const char* tag, size_t size);
-// Returns a block to its pool; always 0. A block with a bad signature, one already free or one
-// whose links do not lead back to it is left alone (dumped when its pool can be trusted).
-int PoolFree(void* payload);
+// Returns a block to its pool. A block with a bad signature, one already free or one whose links
+// do not lead back to it is left alone (the pools are dumped when its pool can be trusted).
+void PoolFree(void* payload);
 // A block of the new size with the old contents; null (old block kept) when none can be had or
 // the old block is corrupt or free.
 void* PoolRealloc(void* payload, size_t size);
+// Both do nothing unless PoolDebug is on; the check reports through check_hook, the dump writes
+// to dump_out.
 void PoolCheck(PoolRegistry& registry, PoolHeap* pool);  // pool null: every pool
 void PoolDump(PoolRegistry& registry, PoolHeap* pool);   // pool null: every pool
 
@@ -67,8 +69,6 @@ struct PoolBlockView {
 std::vector<PoolBlockView> PoolItems(const PoolHeap* pool);
 std::vector<PoolBlockView> PoolFreeBlocks(const PoolHeap* pool);
 
-// Per-file wrappers over the file's G3buf pool. PoolAllocTagged grows the pool as often as a
-// request needs; a request that cannot succeed at all (no memory, an absurd size) gives null.
+// The per-file allocation from the file's G3buf pool. It grows the pool as often as a request
+// needs; a request that cannot succeed at all (no memory, an absurd size) gives null.
 void* PoolAllocTagged(PoolHeap* g3buf, size_t size, const char* tag);
-int PoolFreeTagged(void* payload);
-long PoolAvailable();

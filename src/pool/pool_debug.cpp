@@ -1,6 +1,7 @@
 // The debug operations of the pools (consistency check and listings) and the views for tests.
 #include <functional>
 
+#include "base/writer.h"
 #include "pool/pool.h"
 #include "pool/pool_heap.h"
 
@@ -103,14 +104,15 @@ void PoolCheck(PoolRegistry& registry, PoolHeap* pool) {
 }
 
 void PoolDump(PoolRegistry& registry, PoolHeap* pool) {
-  if (!registry.debug) return;
+  if (!registry.debug || !registry.dump_out) return;
+  Writer& out = *registry.dump_out;
   if (pool) {
-    DumpPool(registry.dump_out, pool);
+    DumpPool(out, pool);
     return;
   }
   for (const PoolHeap* p = registry.newest; p; p = p->next) {
-    if (p != registry.newest) Write(registry.dump_out, "\n");
-    DumpPool(registry.dump_out, p);
+    if (p != registry.newest) Write(out, "\n");
+    DumpPool(out, p);
   }
 }
 

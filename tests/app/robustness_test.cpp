@@ -1,9 +1,12 @@
-// Malformed sources of every kind must convert without a crash, a hang or a sanitizer report.
+// Malformed sources of every kind must convert without a crash, a hang or a sanitizer report;
+// every conversion returns an output of bounded size and reports nothing on the console.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "app_fixture.h"
 #include "convert/convert_file.h"
 #include "source/command_table.h"
 
@@ -45,21 +48,48 @@ std::string MakeSource(Random& random) {
   return text;
 }
 
+// The largest output a source may give. The conversion tips make short statements grow most
+// ("CALL x" turns 7 bytes into 264), still within 64 output bytes a source byte and 1 KB more.
+size_t OutputLimit(const std::string& source) {
+  return 64 * source.size() + 1024;
+}
+
+// Converts sources one after the other in one run, as over many files, with the console
+// reports caught in a temporary file.
+struct Robustness : testing::Test {
+  ConverterState run;
+  std::FILE* console = std::tmpfile();
+  ConversionInputs inputs;
+
+  void SetUp() override {
+    ASSERT_NE(console, nullptr);
+    inputs.console = console;
+  }
+  void TearDown() override {
+    if (console) std::fclose(console);
+  }
+  // The conversion returned with an output within the limit and wrote nothing on the console.
+  void ExpectConverted(const std::string& source, const std::string& what) {
+    std::string output = ConvertText(run, source, inputs);
+    EXPECT_LE(output.size(), OutputLimit(source)) << what;
+    EXPECT_EQ(StreamText(console), "") << what;
+  }
+};
+
 }  // namespace
 
-TEST(Robustness, RandomSourcesConvert) {
-  ConverterState run;  // shared, as in a real run over many files
+// The only console report of a conversion is a label defined twice, which none of these
+// sources does.
+TEST_F(Robustness, RandomSourcesConvert) {
   for (uint64_t seed = 1; seed <= 3000; ++seed) {
     Random random{seed};
-    std::string source = MakeSource(random);
-    std::string output = ConvertText(run, source);
-    ASSERT_LT(output.size(), 64 * (source.size() + 64)) << "seed " << seed;
+    ExpectConverted(MakeSource(random), "seed " + std::to_string(seed));
+    if (HasFailure()) return;
   }
 }
 
-TEST(Robustness, LongAndDeepInputs) {
-  ConverterState run;
-  const std::string inputs[] = {
+TEST_F(Robustness, LongAndDeepInputs) {
+  const std::string sources[] = {
       std::string(10000, 'a') + " = 1\n",
       "x = " + std::string(5000, '(') + "1" + std::string(5000, ')') + "\n",
       "CIRCLE " + std::string(5000, '1') + ",2,3,4\n",
@@ -68,5 +98,19 @@ TEST(Robustness, LongAndDeepInputs) {
       "INT " + std::string(4000, 'a') + "[1]\n",
       std::string(3000, '\\') + "\n",
   };
-  for (const std::string& input : inputs) ConvertText(run, input);
+  for (const std::string& source : sources) ExpectConverted(source, source.substr(0, 12));
+}
+
+// Every command alone on its line, without arguments and with one, many times over: the
+// statements whose conversion tips are longest next to their source.
+TEST_F(Robustness, ShortStatementsOfEveryCommand) {
+  for (int row = 0; row < kCommandCount; ++row) {
+    const std::string keyword = CommandAt(row).keyword;
+    for (const std::string& line : {keyword + "\n", keyword + " x\n"}) {
+      ExpectConverted(line, line);
+      std::string repeated;
+      for (int i = 0; i < 100; ++i) repeated += line;
+      ExpectConverted(repeated, "100 x " + line);
+    }
+  }
 }

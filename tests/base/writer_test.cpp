@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 TEST(Writer, LineEndsFollowTheSource) {
   Writer lf;
@@ -34,6 +36,28 @@ TEST(Writer, LongTextsAndZeroBytes) {
   Writer zero;
   Write(zero, "%c", 0);
   EXPECT_EQ(zero.buffer, std::string(1, '\0'));
+}
+
+TEST(Writer, WritesToItsFileAndNotesAWriteThatFails) {
+  Writer out;
+  out.file = std::tmpfile();
+  ASSERT_NE(out.file, nullptr);
+  out.crlf = true;
+  Write(out, "%s\n", "line");
+  EXPECT_FALSE(out.failed);
+  EXPECT_EQ(out.buffer, "");  // a writer with a file keeps nothing in memory
+  std::rewind(out.file);
+  char text[16] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text, out.file), 6u);
+  EXPECT_STREQ(text, "line\r\n");
+  std::fclose(out.file);
+
+  Writer refused;
+  refused.file = std::fopen("/dev/null", "r");  // open for reading: every write fails
+  ASSERT_NE(refused.file, nullptr);
+  Write(refused, "x");
+  EXPECT_TRUE(refused.failed);
+  std::fclose(refused.file);
 }
 
 TEST(Writer, DetectsTheSourceConvention) {

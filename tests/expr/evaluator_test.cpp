@@ -41,6 +41,44 @@ TEST_F(ExprCases, OperatorsGroupByTheBindingTable) {
   });
 }
 
+// Each case's value tells its grouping apart from the usual one.
+TEST_F(ExprCases, MixedOperatorsGroupByTheirLevels) {
+  Run({
+      {"1 ? 0 : 1 ? 5 : 6", kAccepted, 6, ""},  // (1 ? 0 : 1) ? 5 : 6
+      {"1 ? 0 ? 3 : 4 : 5", kAccepted, 4, ""},
+      {"1 ? 0 : 0 || 2", kAccepted, 0, ""},  // 1 ? 0 : (0 || 2)
+      {"2 ^ -1", kAccepted, 0.5, ""},
+      {"2 ^ -1 ^ 2", kAccepted, 0.25, ""},  // (2 ^ (-1)) ^ 2
+      {"-2 ^ -2", kAccepted, 0.25, ""},
+      {"~1 ^ 2", kAccepted, 4, ""},
+      {"2 - 3 + 4", kAccepted, 3, ""},
+      {"100 / 10 * 2", kAccepted, 20, ""},
+      {"7 % 4 * 2", kAccepted, 6, ""},
+      {"3 > 2 > 1", kAccepted, 0, ""},
+      {"16 >> 1 >> 1", kAccepted, 4, ""},
+      {"1 < 2 << 3", kAccepted, 8, ""},  // (1 < 2) << 3
+      {"1 << 2 + 1", kAccepted, 8, ""},
+      // <= and >= take everything to their right.
+      {"1 <= 0 ? 5 : 6", kAccepted, 1, ""},
+      {"3 <= 2 < 1", kAccepted, 0, ""},
+      {"2 >= 1 == 0", kAccepted, 1, ""},
+      {"1 >= 2 >= 3", kAccepted, 1, ""},
+      // != is always taken first, and reduces at the level of ==.
+      {"1 == 2 != 2", kAccepted, 0, ""},
+      {"2 != 2 == 0", kAccepted, 1, ""},
+      {"2 != 2 != 0", kAccepted, 1, ""},
+      {"2 * 3 != 6", kAccepted, 2, ""},
+      {"-1 != 1", kAccepted, 0, ""},
+      // The bitwise and logical levels.
+      {"1 | 2 && 0", kAccepted, 0, ""},  // (1 | 2) && 0
+      {"4 # 1 & 1", kAccepted, 1, ""},   // (4 # 1) & 1
+      {"6 & 2 == 2", kAccepted, 0, ""},  // 6 & (2 == 2)
+      {"1 || 0 | 2", kAccepted, 3, ""},  // (1 || 0) | 2
+      {"1 | 2 # 3", kAccepted, 1, ""},   // 1 | (2 # 3)
+      {"1 && 2 # 2", kAccepted, 0, ""},  // 1 && (2 # 2)
+  });
+}
+
 TEST_F(ExprCases, IntegerOperatorsWorkOnTruncations) {
   Run({
       {"7 % 3", kAccepted, 1, ""},
@@ -75,9 +113,27 @@ TEST_F(ExprCases, FeetAndInchMarksConvertToInches) {
       {"5' + 6\"", kAccepted, 66, ""},
       {"5' 6\" * 2", kAccepted, 132, ""},  // the inches end the feet-and-inches operand
       {"1 + 5'", kAccepted, 61, ""},       // the marks bind tighter than any operator
+      {"2 * 3'", kAccepted, 72, ""},
+      {"2 ^ 1'", kAccepted, 4096, ""},
+      {"(1 + 1)'", kAccepted, 24, ""},
       {"-5'", kAccepted, -60, ""},
       {"5' 6", kRejected, 0, "syntax error"},
       {"5' ~1\"", kRejected, 0, "syntax error"},  // ~(1"): the mark is taken before the prefix
+  });
+}
+
+TEST_F(ExprCases, ReadsFeetAndInchesAsOneOperand) {
+  Run({
+      {"5' - 1", kAccepted, 59, ""},  // a sign behind the feet is the binary operator
+      {"5' + 2 * 3", kAccepted, 66, ""},
+      {"5' * 2", kAccepted, 120, ""},
+      {"5' 6\" + 1", kAccepted, 67, ""},
+      {"5' 6\"'", kAccepted, 792, ""},  // the feet-and-inches operand, then the foot mark
+      {"x = 6", kAccepted, 6, ""},
+      {"5' x\"", kAccepted, 66, ""},
+      {"1' SIZEOF(x)\"", kAccepted, 13, ""},
+      {"1' COPSIZE(int)\"", kAccepted, 14, ""},
+      {"1' 1'", kRejected, 0, "syntax error"},
   });
 }
 
@@ -95,6 +151,23 @@ TEST_F(ExprCases, RejectsWhatIsNotOneExpression) {
       {"1 + (2", kRejected, 0, "syntax error"},
       {"x[1][2][3][4][5][6]", kRejected, 0, "Too many dimensions"},
       {"INT", kRejected, 0, "syntax error"},
+  });
+}
+
+TEST_F(ExprCases, EndsEveryErrorWithOneMessage) {
+  Run({
+      {"1/0 + 1/0", kRejected, 0, "divide by zero"},
+      {"foo(1) + 1 +", kRejected, 0, "foo is not a function"},
+      {"foo(1, 2, 3, 4, 5, 6)", kRejected, 0, "Too many functions or arguments"},
+      {"sqrt(-0.5) + foo(1)", kRejected, 0, ""},
+      {"dms(1, 2)", kRejected, 0, "dms needs 3 arguments"},
+      {"sin()", kRejected, 0, "syntax error"},
+      {"ARRAY", kRejected, 0, "syntax error"},
+      {"ARRAY a", kRejected, 0, "syntax error"},
+      {"SIZEOF(1)", kRejected, 0, "syntax error"},
+      {"COPSIZE(int))", kRejected, 0, "syntax error"},
+      {"\"ab\"", kRejected, 0, "syntax error"},
+      {"1 + 1", kAccepted, 2, ""},  // the next evaluation starts afresh
   });
 }
 
@@ -119,6 +192,13 @@ TEST_F(ExprCases, CallsBuiltInFunctions) {
       {"Atan2(1)", kRejected, 0, "Atan2 needs 2 arguments"},
       {"foo(1)", kRejected, 0, "foo is not a function"},
       {"pow(1, 2, 3, 4, 5, 6)", kRejected, 0, "Too many functions or arguments"},
+      {"SIN(90)", kAccepted, 1, ""},
+      {"hypot(3, 4)", kAccepted, 5, ""},
+      {"fmod(7, 3)", kAccepted, 1, ""},
+      {"exp(0) + log(1)", kAccepted, 1, ""},
+      {"log10(1000)", kAccepted, 3, ""},
+      {"ceil(1.2) + floor(-1.5)", kAccepted, 0, ""},
+      {"dms(1, 30, 36)", kAccepted, 36 * 0.0002777777777777778 + 30 * 0.016666666666666666 + 1, ""},
   });
 }
 
@@ -131,7 +211,13 @@ TEST_F(ExprCases, GivesTheSizesOfHostTypes) {
       {"COPSIZE(unsigned)", kAccepted, 0, ""},
       {"COPSIZE(\\x69nt)", kAccepted, 2, ""},
       {"COPSIZE(int", kRejected, 0, "syntax error"},
+      {"COPSIZE()", kAccepted, 0, ""},
+      {"COPSIZE(uInt) + COPSIZE(USHORT) + COPSIZE(ulong) + COPSIZE(float)", kAccepted, 12, ""},
+      {"COPSIZE(uchar) * COPSIZE(short)", kAccepted, 2, ""},
       {"SIZEOF(a)", kAccepted, 0, ""},
+      {"sizeof(q)", kAccepted, 0, ""},
+      {"q = 1", kAccepted, 1, ""},
+      {"SizeOf(q)", kAccepted, 1, ""},
   });
 }
 
@@ -147,6 +233,14 @@ TEST_F(ExprCases, HoldsFiftyStatesOnItsStacks) {
   EXPECT_EQ(rejected.messages, std::vector<std::string>{"yacc stack overflow"});
   Outcome opening = Evaluate(std::string(50, '('));
   EXPECT_EQ(opening.messages, std::vector<std::string>{"yacc stack overflow"});
+  // Prefix operators count as parentheses: the start state, one per sign and the number's, so
+  // that 48 signs fill the 50 entries.
+  Outcome signs = Evaluate(std::string(48, '-') + "1");
+  EXPECT_TRUE(signs.accepted);
+  EXPECT_EQ(signs.value, 1);
+  Outcome more_signs = Evaluate(std::string(49, '-') + "1");
+  EXPECT_FALSE(more_signs.accepted);
+  EXPECT_EQ(more_signs.messages, std::vector<std::string>{"yacc stack overflow"});
   // Nothing of an abandoned parse is left behind for the next one.
   Outcome after = Evaluate("1 + 2");
   EXPECT_TRUE(after.accepted);
@@ -186,12 +280,16 @@ TEST_F(ExprCases, TakesTwentyThreeDeclaratorsInOneDeclaration) {
   EXPECT_EQ(FindSymbol(symbols, "w1"), -1);
 }
 
-TEST_F(ExprCases, ReportsLongNamesInFull) {
+TEST_F(ExprCases, ReportsLongNamesInFullAndSystemVariablesCut) {
   std::string name(255, 'n');
   Outcome outcome = Evaluate(name + "(1)");
   EXPECT_FALSE(outcome.accepted);
   ASSERT_EQ(outcome.messages.size(), 1u);
   EXPECT_EQ(outcome.messages[0], name + " is not a function");
+  // A system variable's overlong name is reported as cut to nine characters.
+  Outcome system = Evaluate("@" + std::string(300, 'q') + " = 1");
+  EXPECT_FALSE(system.accepted);
+  EXPECT_EQ(system.messages, std::vector<std::string>{"can't make @qqqqqqqq"});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "expr_fixture.h"
 
 namespace {
@@ -23,6 +26,25 @@ TEST_F(ExprVariables, AssignmentsCreateAndStoreVariables) {
       {"q[1]", kRejected, 0, "q not declared"},
       {"q[1] = 2", kRejected, 0, "q not declared"},
       {"x[0] = 1", kRejected, 0, "bad subscript"},
+  });
+}
+
+TEST_F(ExprVariables, AssignmentsReachAsFarAsTheExpressionGoes) {
+  Run({
+      {"x = 1 + y = 2", kAccepted, 3, ""},  // x = 1 + (y = 2)
+      {"x", kAccepted, 3, ""},
+      {"y", kAccepted, 2, ""},
+      {"x = y = z = 4", kAccepted, 4, ""},
+      {"x + y + z", kAccepted, 12, ""},
+      {"-x^y", kAccepted, 256, ""},  // (-x)^y
+      {"1 + x = 2", kAccepted, 3, ""},
+      {"x", kAccepted, 2, ""},
+      {"x = 1 ? 2 : 3", kAccepted, 2, ""},
+      {"x = 2 != 2", kAccepted, 0, ""},
+      {"x = 5'", kAccepted, 60, ""},
+      {"1 ? w = 8 : 9", kAccepted, 8, ""},
+      {"w", kAccepted, 8, ""},
+      {"(x = 2) = 3", kRejected, 0, "syntax error"},
   });
 }
 
@@ -92,6 +114,35 @@ TEST_F(ExprVariables, AssignsStringLiterals) {
       {"k = \"ab\"", kRejected, 0, "syntax error"},  // k is a DOUBLE
       {"$u = \"ab", kRejected, 0, "syntax error"},   // unterminated
   });
+}
+
+TEST_F(ExprVariables, AssignsStringsOnlyWhereTheTypesAllowIt) {
+  Run({
+      {"$s = \"abc\"", kAccepted, 3, ""},
+      {"$s[0] = \"x\"", kRejected, 0, "syntax error"},  // a STRING takes no entry number
+      {"$$m = \"x\"", kRejected, 0, "syntax error"},    // a SLIST needs one
+      {"k[0] = \"x\"", kRejected, 0, "syntax error"},
+      {"@v = \"x\"", kRejected, 0, "syntax error"},
+      {"$$l[1][2] = \"xy\"", kAccepted, 2, ""},  // the first subscript is the entry
+      {"$$l[1][1]", kAccepted, 'y', ""},
+      {"$s = \"ab\" + 1", kAccepted, 3, ""},
+  });
+}
+
+TEST_F(ExprVariables, ReportsWhatAFullTableCannotTake) {
+  for (int i = 0; i < kSymbolCapacity; ++i) {
+    ASSERT_TRUE(Evaluate("v" + std::to_string(i) + " = 1").accepted) << i;
+  }
+  Run({
+      {"n = 1", kRejected, 0, "can't make n"},
+      {"$n = \"ab\"", kRejected, 0, "can't make $n (1)"},
+      {"ARRAY b[2]", kRejected, 0, "can't make b (1)"},
+      {"v999 = 2", kAccepted, 2, ""},
+  });
+  Outcome outcome = Evaluate("INT i, j");
+  EXPECT_FALSE(outcome.accepted);
+  EXPECT_EQ(outcome.messages,
+            (std::vector<std::string>{"can't define i (1)", "can't define j (1)"}));
 }
 
 }  // namespace

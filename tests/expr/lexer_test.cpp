@@ -35,6 +35,16 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"1.5e2 1.5D2", "150 150 END"}, TokenCase{"2e-1", "0.20000000000000001 END"},
         TokenCase{".5", "0.5 END"}, TokenCase{".", "0 END"}, TokenCase{"01.5", "1 0.5 END"},
         TokenCase{"0x", "0 name:x END"}, TokenCase{"-3", "'-' 3 END"},
+        // Integers are read in 32 bits, numbers with a point or exponent as doubles.
+        TokenCase{"037777777777", "-1 END"}, TokenCase{"040000000000", "0 END"},  // octal wraps
+        TokenCase{"0x80000000", "-2147483648 END"}, TokenCase{"0X1f", "31 END"},
+        TokenCase{"00", "0 END"},
+        TokenCase{"4294967296", "4294967296 END"},  // decimal digits go into a double
+        TokenCase{"1.", "1 END"}, TokenCase{"1.e2", "100 END"},
+        TokenCase{"1E+2 1d2", "100 100 END"},
+        TokenCase{"1e4294967297", "10 END"},  // the exponent's digits wrap as well
+        TokenCase{"0x1g", "1 name:g END"}, TokenCase{"07.5", "7 0.5 END"},
+        TokenCase{"09.5", "9.5 END"},
         // Keywords in any letter case.
         TokenCase{"int Int INT", "TYPE5 TYPE5 TYPE5 END"}, TokenCase{"array", "ARRAY END"},
         TokenCase{"SizeOf copsize", "SIZEOF COPSIZE END"},
@@ -51,11 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"sin(90)", "name:sin '(' 90 ')' END"}, TokenCase{"a.5", "name:a 0.5 END"},
         // System variable names are cut to nine characters, the rest of the name skipped.
         TokenCase{"@abcdefghij+", "name:@abcdefgh '+' END"},
+        TokenCase{"@abcdefgh+1", "name:@abcdefgh '+' 1 END"},
         TokenCase{"@abcdefghij", "name:@abcdefghij END"},
         // Bytes above 127 and other characters stand for themselves.
         TokenCase{"\t\n\v\f\r 7", "7 END"}, TokenCase{"'\"", "''' '\"' END"}));
 
-TEST(Lexer, CutsNamesBeyond255CharactersAndSkipsTheRest) {
+TEST(Lexer, CutsNamesAtTheirLimitsAndSkipsTheRest) {
   std::string long_name(300, 'a');
   std::vector<char> buffer(long_name.begin(), long_name.end());
   buffer.push_back(' ');
@@ -69,6 +80,19 @@ TEST(Lexer, CutsNamesBeyond255CharactersAndSkipsTheRest) {
   ASSERT_EQ(NextToken(e, value), TOKEN_NUMBER);
   EXPECT_EQ(value.number, 1);
   EXPECT_EQ(NextToken(e, value), TOKEN_END);
+  std::string a255(255, 'a');
+  struct Case {
+    std::string text;
+    std::string tokens;
+  };
+  for (const Case& c : std::vector<Case>{
+           {a255 + "+1", "name:" + a255 + " '+' 1 END"},  // at the limit: kept whole
+           {a255 + "bc+1", "name:" + a255 + " '+' 1 END"},
+           // A system variable's name longer than 255 is still one of nine characters.
+           {"@" + std::string(299, 'x') + " 1", "name:@xxxxxxxx 1 END"},
+       }) {
+    EXPECT_EQ(Tokens(c.text), c.tokens) << c.text.substr(0, 20);
+  }
 }
 
 TEST(Lexer, KeepsANameThatRunsToTheEndWhole) {
@@ -85,9 +109,10 @@ TEST(Lexer, KeepsANameThatRunsToTheEndWhole) {
 }
 
 struct RawCase {
-  const char* text;  // the text behind the opening quote
+  const char* text;  // the text behind the opening character
   const char* raw;   // what ReadRawText gives
   const char* then;  // the tokens that follow
+  char delimiter = '"';
 };
 
 class LexerRawText : public ::testing::TestWithParam<RawCase> {};
@@ -99,7 +124,7 @@ TEST_P(LexerRawText, RewritesEscapesUpToTheDelimiter) {
   buffer.push_back('\0');
   Evaluator e;
   e.input = buffer.data();
-  EXPECT_EQ(std::string(ReadRawText(e, '"')), c.raw) << c.text;
+  EXPECT_EQ(std::string(ReadRawText(e, c.delimiter)), c.raw) << c.text;
   // The rest of the tokens, read on from where the raw text left the lexer.
   std::string rest;
   for (int guard = 0; guard < 20; ++guard) {
@@ -124,7 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RawCase{"\\b\\f\\n\\r\\t\"", "\b\f\n\r\t", "\" "},
                       RawCase{"abc\\\"", "", "abc \" "},  // unterminated: read on from the start
                       RawCase{"ab c\\", "", "ab c \\ "},  // a backslash as the last character
-                      RawCase{"\"", "", "\" "}));
+                      RawCase{"\"", "", "\" "},
+                      // An escaped character is never taken for the delimiter.
+                      RawCase{"\\042x\"", "\"x", "\" "}, RawCase{"\\x22\"", "\"", "\" "},
+                      RawCase{"\\X41\"", "X41", "\" "},  // only a lower-case x starts hex
+                      RawCase{"a\\)b)", "a)b", ") ", ')'},
+                      // Fewer than three octal digits: the character itself.
+                      RawCase{"\\0x41\"", "0x41", "\" "}));
 
 TEST(Lexer, ReadsTheTypeTextOfCopsizeUpToTheParenthesis) {
   char text[] = " int )+";

@@ -18,6 +18,10 @@ TEST_F(SymbolTableTest, AFullTableRefusesUntilARecordIsDeleted) {
   }
   EXPECT_EQ(Define("extra", kTypeInt, {}), kDefineTableFull);
   EXPECT_EQ(Define("extra", kTypeDouble, {4}), kDefineTableFull);
+  // A full table is found before the buffer size.
+  EXPECT_EQ(Define("huge", kTypeDouble, {INT32_MAX, INT32_MAX}), kDefineTableFull);
+  EXPECT_EQ(StoreString(table, "$new", -1, 5), kDefineTableFull);
+  EXPECT_EQ(StoreString(table, "$$new", 2, 5), kDefineTableFull);
   EXPECT_EQ(DefineVariable(table, "v500", 0, kDeleteVariable, nullptr), 0);
   EXPECT_EQ(FindSymbol(table, "v500"), -1);
   EXPECT_EQ(Define("extra", kTypeDouble, {4}), 0);
@@ -249,6 +253,27 @@ TEST_F(SymbolTableTest, DeletingTheCurrentVariableLeavesNoCurrentBuffer) {
   EXPECT_EQ(Element("a", {1}), 0);
 }
 
+TEST_F(SymbolTableTest, SelectingAScalarLeavesNoCurrentBuffer) {
+  ASSERT_EQ(Define("a", kTypeInt, {3}), 0);
+  ASSERT_EQ(Define("x", kTypeInt, {}), 0);
+  ASSERT_EQ(Define("b", kTypeInt, {5, 2}), 0);
+  int a = FindSymbol(table, "a");
+  int x = FindSymbol(table, "x");
+  SelectVariable(table, a);
+  ASSERT_NE(CurrentDimensions(table), nullptr);
+  EXPECT_EQ(CurrentDimensions(table)[0], 3);
+  SelectVariable(table, a);  // already current: nothing changes
+  EXPECT_EQ(CurrentDimensions(table)[0], 3);
+  SelectVariable(table, x);
+  EXPECT_EQ(CurrentDimensions(table), nullptr);
+  EXPECT_EQ(table.current, x);
+  EXPECT_EQ(LoadVariable(table, "b", nullptr), 2);
+  EXPECT_EQ(CurrentDimensions(table)[1], 2);
+  SelectVariable(table, -1);
+  EXPECT_EQ(CurrentDimensions(table), nullptr);
+  EXPECT_EQ(table.current, -1);
+}
+
 TEST_F(SymbolTableTest, ElementCounts) {
   ASSERT_EQ(Define("a", kTypeInt, {3, 4, 5}), 0);
   ASSERT_EQ(Define("$s", kTypeString, {9}), 0);
@@ -281,11 +306,26 @@ TEST_F(SymbolTableTest, StringsFollowTheirText) {
   EXPECT_EQ(Text("$s", -1), "hi");
 }
 
+TEST_F(SymbolTableTest, CharactersOfStringsReadBackSigned) {
+  ASSERT_EQ(Assign("$s", -1, "ab"), 0);
+  ASSERT_EQ(Assign("$$l", 0, "ab"), 0);
+  EXPECT_EQ(Element("$s", {1}), 'b');
+  EXPECT_EQ(StoreValue(table, 200), -56);
+  EXPECT_EQ(StoreValue(table, 65.9), 65);
+  EXPECT_EQ(Store("$$l", {0, 0}, 511), -1);
+  EXPECT_EQ(table.current_value.type, kTypeSlist);
+}
+
 TEST_F(SymbolTableTest, StoreStringRefusals) {
   ASSERT_EQ(Define("$s", kTypeString, {4}), 0);
   ASSERT_EQ(Define("$$l", kTypeSlist, {2, 4}), 0);
   ASSERT_EQ(Define("n", kTypeInt, {}), 0);
   ASSERT_EQ(Define("arr", kTypeInt, {4}), 0);
+  // The type is checked before the size.
+  EXPECT_EQ(StoreString(table, "$s", INT32_MAX, 3), -1);  // a STRING takes no entry number
+  EXPECT_EQ(StoreString(table, "n", -1, INT32_MIN), -1);
+  EXPECT_EQ(StoreString(table, "x", -1, 300 << 20), -1);  // a plain name is no STRING
+  EXPECT_EQ(StoreString(table, "$s", -1, 300 << 20), kDefineBadDimensions);
   struct Case {
     const char* name;
     int k;
@@ -326,6 +366,24 @@ TEST_F(SymbolTableTest, StringListEntriesGrowMoveAndShrink) {
   EXPECT_EQ(Element("$$l", {3, 0}), 'l');
   EXPECT_EQ(Store("$$l", {3, 0}, 'L'), 'L');
   EXPECT_EQ(Text("$$l", 3), "Longer text");
+}
+
+TEST_F(SymbolTableTest, KeepingEntriesClearsOnlyWhatASlotGains) {
+  ASSERT_EQ(Assign("$$l", 0, "abcd"), 0);  // a slot of 6
+  ASSERT_EQ(Assign("$$l", 1, "xy"), 0);
+  Store("$$l", {0, 4}, 'e');  // over the copied NUL: "abcde" and the slot's own NUL
+  ASSERT_EQ(StoreString(table, "$$l", 0, -8), 0);  // grows by 3, keeping
+  EXPECT_EQ(table.current_value.string_length, 8);
+  EXPECT_EQ(Text("$$l", 0), "abcde");
+  EXPECT_EQ(Text("$$l", 1), "xy");
+  for (int32_t c = 5; c < 8; ++c) EXPECT_EQ(Element("$$l", {0, c}), 0) << c;
+  EXPECT_EQ(LoadCode("$$l", {0, 8}), -2);
+  ASSERT_EQ(StoreString(table, "$$l", 0, -3), 0);  // shrinks, keeping: "abc" and a NUL
+  EXPECT_EQ(Text("$$l", 0), "abc");
+  EXPECT_EQ(Text("$$l", 1), "xy");
+  ASSERT_EQ(StoreString(table, "$$l", 1, 5), 0);  // grows without keeping: cleared
+  EXPECT_EQ(Text("$$l", 1), "");
+  EXPECT_EQ(Text("$$l", 0), "abc");
 }
 
 TEST_F(SymbolTableTest, DeclaredStringListsStartWithEmptyStrings) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/writer.h"
 #include "pool/pool_heap.h"
 
 namespace {
@@ -47,6 +48,7 @@ bool AllZero(const void* payload, size_t size) {
 
 // A pool over a fixed chunk of the test's own memory, so that block addresses are known.
 struct PoolFixed : testing::Test {
+  Writer dump;  // declared before the registry, which points at it
   PoolRegistry registry;
   alignas(32) unsigned char memory[32 * 32] = {};
   PoolHeap* pool = nullptr;
@@ -59,7 +61,7 @@ struct PoolFixed : testing::Test {
   }
   void Debug() {
     registry.debug = true;
-    registry.dump_out.file = nullptr;
+    registry.dump_out = &dump;
     registry.check_context = &checks;
     registry.check_hook = [](void* context, const PoolHeap*, const char* message) {
       static_cast<std::vector<std::string>*>(context)->push_back(message);
@@ -208,17 +210,19 @@ TEST_F(PoolFixed, CorruptOrFreeBlocksAreLeftAlone) {
   void* b = PoolAlloc(pool, "b", 100);
   PoolFree(a);
   std::vector<Layout> before = Items(pool);
-  registry.dump_out.buffer.clear();
-  EXPECT_EQ(PoolFree(a), 0);  // double free
+  dump.buffer.clear();
+  PoolFree(a);  // double free
+  EXPECT_NE(dump.buffer.find("FREE LIST"), std::string::npos);
+  dump.buffer.clear();
   EXPECT_EQ(PoolRealloc(a, 10), nullptr);
-  EXPECT_NE(registry.dump_out.buffer.find("FREE LIST"), std::string::npos);
+  EXPECT_NE(dump.buffer.find("FREE LIST"), std::string::npos);
   EXPECT_EQ(Items(pool), before);
 
   Smash(b);
-  EXPECT_EQ(PoolFree(b), 0);
+  PoolFree(b);
   EXPECT_EQ(PoolRealloc(b, 10), nullptr);
   EXPECT_EQ(FreeList(pool), (std::vector<Layout>{{22, true}, {5, true}, {0, false}}));
-  EXPECT_EQ(PoolFree(nullptr), 0);
+  PoolFree(nullptr);
 }
 
 TEST_F(PoolCut, TheAllocationWalkPassesOverABadSignature) {
@@ -230,9 +234,9 @@ TEST_F(PoolCut, TheAllocationWalkPassesOverABadSignature) {
   PoolFree(b[4]);
   PoolFree(b[2]);  // free list: base, then 2, 3 and 6 units
   Smash(b[2]);
-  registry.dump_out.buffer.clear();
+  dump.buffer.clear();
   EXPECT_EQ(PoolAlloc(pool, "again", 160), b[0]);
-  EXPECT_NE(registry.dump_out.buffer.find("sig = 0\n"), std::string::npos);
+  EXPECT_NE(dump.buffer.find("sig = 0\n"), std::string::npos);
   // The 3-unit block would have to be unlinked from the smashed one: it is not handed out.
   EXPECT_EQ(PoolAlloc(pool, "again", 64), nullptr);
   PoolCheck(registry, pool);
@@ -251,11 +255,29 @@ TEST_F(PoolFixed, CheckReportsThroughTheHookOnlyWhenDebugIsOn) {
   PoolCheck(registry, nullptr);
   PoolDump(registry, nullptr);
   EXPECT_TRUE(checks.empty());
-  EXPECT_TRUE(registry.dump_out.buffer.empty());
+  EXPECT_TRUE(dump.buffer.empty());
   registry.debug = true;
   PoolCheck(registry, nullptr);
   EXPECT_EQ(checks, (std::vector<std::string>{"next item field fubar", "Non magic block",
                                               "internal heap field bad", "prev item field fubar"}));
+}
+
+// The pools write only to the writer their owner gives them: without one, neither a corrupt
+// block nor an explicit dump reaches standard output.
+TEST_F(PoolFixed, WithoutAWriterDumpsAreSilent) {
+  Make(32 * 32);
+  Debug();
+  registry.dump_out = nullptr;
+  void* a = PoolAlloc(pool, "a", 100);
+  PoolFree(a);
+  std::vector<Layout> before = Items(pool);
+  testing::internal::CaptureStdout();
+  PoolFree(a);  // double free
+  EXPECT_EQ(PoolRealloc(a, 10), nullptr);
+  EXPECT_EQ(PoolAlloc(pool, "big", 2000), nullptr);
+  PoolDump(registry, nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(Items(pool), before);
 }
 
 TEST_F(PoolFixed, DumpListsChunksItemsAndFreeBlocks) {
@@ -307,7 +329,7 @@ TEST_F(PoolFixed, DumpListsChunksItemsAndFreeBlocks) {
                 base, rover, rover, rover, tail,  //
                 static_cast<void*>(pool), rover, base, base, tail, base, base, rover, rover, rover,
                 tail);
-  EXPECT_EQ(registry.dump_out.buffer, expected);
+  EXPECT_EQ(dump.buffer, expected);
   EXPECT_EQ(block, At(4));
 }
 
