@@ -53,13 +53,17 @@ TEST(OrdinateDimension, GroupBeginsWithBasedimAndGoesOnWithAddbasedim) {
 
 TEST(OrdinateDimension, GroupCarriesAcrossStatementsOfOneSource) {
   StatementFixture f;
-  EXPECT_EQ(f.Convert("SET collect, 1\nORDDIM 1, 2, 3, , 5, 6, 7\nORDDIM 1, 2, 3, L, 5, 6, 7, 8\n")
-                .substr(0, 19 + sizeof(kBaseTip) - 1),
-            "REM SET collect, 1\n" + std::string(kBaseTip));
-  EXPECT_EQ(f.Convert("ORDDIM 1, 2, 3, , 5, 6, 7, 8\n"),
-            "// new TVSL command syntax:\n"
-            "// ADDBASEDIM BASE_HENTITY, , 5, , 1, 2, 3, , , , , , \n\n");
-  EXPECT_EQ(f.run.ordinate.baseline_count, 3);
+  EXPECT_EQ(
+      f.Convert("SET collect, 1\nORDDIM 1, 2, 3, , 5, 6, 7\nORDDIM 1, 2, 3, L, 5, 6, 7, 8, 9\n"),
+      "REM SET collect, 1\n" + std::string(kBaseTip) +
+          "// ORDDIM 1, 2, 3, , 5, 6, 7, , , , , \n"
+          "// Entity pointer for the parent Baseline dim\n"
+          "HENTITY BASE_HENTITY\n"
+          "// new TVSL command syntax:\n"
+          "// BASEDIM BASE_HENTITY 6, 7, , , 5, , 1, 2, 3, , , , , , , \n\n"
+          "// new TVSL command syntax:\n"
+          "// ADDBASEDIM BASE_HENTITY, , 5, , 1, 2, 3, L, , 9, , , \n\n");
+  EXPECT_EQ(f.run.ordinate.baseline_count, 2);
 }
 
 TEST(OrdinateDimension, OrddimBeforeTheGroupMakesItsFirstAnAddition) {
