@@ -17,11 +17,13 @@ void DropStatement(FileState&, int, int) {}
 // clang-format off
 // Indexed by CommandFamily; each entry hands the converter the parts of the file it uses.
 constexpr std::array<Converter, kCommandFamilyCount> kConverters = {
-    /* kEntity    */ [](FileState& f, int code, int) { ConvertEntityCommand(f, code); },
+    /* kEntity    */ [](FileState& f, int code, int) { ConvertEntityCommand(f.out, f.args, code); },
     /* kSettings  */ [](FileState& f, int code, int count) { ConvertSettingsCommand(f, code, count); },
     /* kControl   */ [](FileState& f, int code, int count) { ConvertControlCommand(f, code, count); },
     /* kFlow      */ [](FileState& f, int, int) { ConvertFlowCommand(f.out, f.args); },
-    /* kDimension */ [](FileState& f, int code, int) { ConvertDimensionCommand(f, code); },
+    /* kDimension */ [](FileState& f, int code, int) {
+      ConvertDimensionCommand(f.out, f.args, f.run.ordinate, code);
+    },
     /* kDropped   */ DropStatement,
 };
 // clang-format on

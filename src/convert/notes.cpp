@@ -21,6 +21,8 @@ void WriteLines(Writer& out, std::initializer_list<const char*> lines) {
 }  // namespace
 
 void WriteDefaultMatrixNote(Writer& out) {
+  // The sentence runs into the announcement of the original command, which has no line of its
+  // own here: deliberate, users' converted files have it so.
   WriteLines(out, {kTipHeader, kDefaultMatrixUsed, kMayCreateMatrix,
                    "// avoid possible unintended behavior Original TVSL command:"});
 }
@@ -37,6 +39,32 @@ void WriteFillColorNote(Writer& out, int32_t fill) {
                    "// avoid possible unintended behavior."});
   Write(out, kFillColorValue, fill);
   WriteLines(out, {"// does not apply", ""});
+}
+
+void WriteAngularDimensionNote(Writer& out) {
+  WriteLines(out, {kTipHeader, kDimensionsChanged, kDimensionsDiffer,
+                   "// are all different.  NOTE that the reference line now requires that",
+                   "// the depth be specified, thus increasing the array to 6 elements.",
+                   "// As a result, we have commented out the converted command.  This",
+                   "// will allow the command to be read by the current version of TVSL.",
+                   "// Please refer to the ANGDIM entry in the provided TVSL help file."});
+  WriteOriginalCommandLine(out);
+  // The empty line after the announcement is deliberate: users' converted files have it.
+  WriteText(out, kLineEnd);
+}
+
+void WriteOrdinateDimensionNote(Writer& out) {
+  // The lines of this tip run together into one, with an empty line after the announcement of
+  // the original command: deliberate, users' converted files have it so.
+  for (const char* piece :
+       {kTipHeader, kDimensionsChanged, kDimensionsDiffer,
+        "// are all different.  ORDDIM commands have all changed to BASEDIM and",
+        "// have a very different interface than in prior versions.",
+        "// Please refer to the BASEDIM entry in the provided TVSL help file."}) {
+    WriteText(out, piece);
+  }
+  WriteOriginalCommandLine(out);
+  WriteText(out, kLineEnd);
 }
 
 void WriteCircularDimensionNote(Writer& out) {

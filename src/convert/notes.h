@@ -13,6 +13,10 @@ void WriteReservedMatrixNote(Writer& out);
 // POLYGON: the default Matrix number, and the old fill colour `fill` that no longer applies;
 // followed by an empty line.
 void WriteFillColorNote(Writer& out, int32_t fill);
+// ANGDIM: the converted command is commented out; an empty line follows.
+void WriteAngularDimensionNote(Writer& out);
+// ORDDIM: the statements have become BASEDIM; written as one line, then an empty line.
+void WriteOrdinateDimensionNote(Writer& out);
 // CIRDIM: the attribute arrays have been removed.
 void WriteCircularDimensionNote(Writer& out);
 // LINDIM: the converted command is commented out.

@@ -1,6 +1,7 @@
 #include "convert/tail_writers.h"
 
 #include <array>
+#include <cstdint>
 
 #include "base/writer.h"
 #include "convert/int_argument.h"
@@ -19,7 +20,7 @@ constexpr std::array<const char*, 7> kStyleKeywords = {
     ", DEFAULT",       ", Bold",    ", Slant",     ", Boldboxfill",
     ", Boldslantfill", ", Boldbox", ", Boldslant",
 };
-constexpr int32_t kLowestFont = -16;
+constexpr int32_t kLowestFont = -16;  // fonts outside kLowestFont..kHighestFont count as 0
 constexpr int32_t kHighestFont = 6;
 
 template <std::size_t N>
@@ -42,33 +43,31 @@ void WriteUpToLast(Writer& out, const Texts<N>& texts, std::size_t first) {
   for (std::size_t i = first; i < last; ++i) Write(out, kArgumentPlace, texts[i]);
 }
 
-// Font 0 is style 0, fonts 1 and 2 style 1, fonts 3 to 6 style 2; a negative font has no style.
-int StyleOfFont(int32_t font) {
-  if (font < 0) return -1;
-  if (font == 0) return 0;
-  return font <= 2 ? 1 : 2;
-}
-
 }  // namespace
 
-int WriteAttributeTail(Writer& out, ArgumentStack& args) {
+const char* TextStyleKeyword(int32_t font) {
+  if (font < kLowestFont || font > kHighestFont) font = 0;
+  if (font < 0) return "";
+  if (font == 0) return kStyleKeywords[0];
+  return kStyleKeywords[font <= 2 ? 1 : 2];
+}
+
+void WriteAttributeTail(Writer& out, ArgumentStack& args) {
   Texts<kAttributeCount> texts = TakeTexts<kAttributeCount>(args);
   WriteText(out, kZeroPlace);
   WriteUpToLast(out, texts, 1);
   WriteText(out, kLineEnd);
-  return 0;
 }
 
-int EchoAttributeTail(Writer& out, ArgumentStack& args) {
+void EchoAttributeTail(Writer& out, ArgumentStack& args) {
   int start = args.cursor;
   Texts<kAttributeCount> texts = TakeTexts<kAttributeCount>(args);
   WriteUpToLast(out, texts, 0);
   WriteText(out, kLineEnd);
   args.cursor = start;
-  return 0;
 }
 
-int WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
+void WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
   Texts<kPolylineCount> texts = TakeTexts<kPolylineCount>(args);
   WriteText(out, kZeroPlace);
   Write(out, kArgumentPlace, texts[1]);
@@ -76,31 +75,30 @@ int WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
   for (std::size_t i = 2; i < kPolylineCount; ++i) Write(out, kArgumentPlace, texts[i]);
   WriteText(out, kPolylineEnd);
   WriteText(out, kLineEnd);
-  return 0;
 }
 
-int EchoTextTail(Writer& out, ArgumentStack& args) {
+void EchoTextTail(Writer& out, ArgumentStack& args) {
   int start = args.cursor;
   for (const char* text : TakeTexts<kTextCount>(args)) {
     if (text[0] != '\0') Write(out, kArgumentPlace, text);
   }
   WriteText(out, kLineEnd);
   args.cursor = start;
-  return 0;
 }
 
-int WriteTextTail(Writer& out, ArgumentStack& args, unsigned char kind) {
+void WriteTextTail(Writer& out, ArgumentStack& args, ArgKind kind) {
   Texts<kTextCount> texts = TakeTexts<kTextCount>(args);
-  // The font number is read from the record after the fifteenth.
-  int style = StyleOfFont(TakeIntArgument(args, kind, kLowestFont, kHighestFont));
+  // The font number is read from the record after the fifteenth, which lies past the last
+  // argument of every statement that has a text tail: they all get the style of font 0. Its
+  // bounds are the style keyword's.
+  const char* style = TextStyleKeyword(TakeIntArgument(args, kind, INT32_MIN, INT32_MAX));
   if (texts[3][0] != '\0') {
     Write(out, kArgumentPlace, texts[3]);
   } else {
     WriteText(out, kZeroPlace);
   }
   for (std::size_t i : {0, 1, 2, 4, 5}) Write(out, kArgumentPlace, texts[i]);
-  if (style >= 0) WriteText(out, kStyleKeywords[style]);
+  WriteText(out, style);
   for (std::size_t i = 7; i < kTextCount; ++i) Write(out, kArgumentPlace, texts[i]);
   WriteText(out, kLineEnd);
-  return 0;
 }

@@ -2,89 +2,120 @@
 
 #include <gtest/gtest.h>
 
-#include "support/parsed_statement.h"
+#include <string>
+#include <vector>
+
+#include "support/statement_fixture.h"
 
 namespace {
 
 struct TailCase {
-  std::string_view records;  // the tail's records as "T r1, r2, ..."; past them the end record
-  std::string_view written;
+  std::string_view source;  // a statement whose trailing arguments are the tail under test
+  std::string converted;
 };
 
-// Runs `writer` from record 1 and checks the text and where the cursor ends.
-template <typename TailWriter>
-void CheckTail(const TailCase& c, TailWriter writer, int cursor_after) {
-  ParsedStatement s(c.records);
-  s.file.args.cursor = 1;
-  EXPECT_EQ(writer(s.file.out, s.file.args), 0);
-  EXPECT_EQ(s.out.buffer, c.written) << c.records;
-  EXPECT_EQ(s.file.args.cursor, cursor_after) << c.records;
+void CheckTails(const std::vector<TailCase>& cases) {
+  for (const TailCase& c : cases) {
+    StatementFixture f;
+    EXPECT_EQ(f.Convert(c.source), c.converted) << c.source;
+  }
 }
 
+// CIRCLE has eight attribute arguments after its four reals.
 TEST(GeometryTailWriters, AttributeTailWritesZeroFirstAndPlacesUpToTheLastText) {
-  const TailCase cases[] = {
-      {"T a, b, c, d, e, f, g, h", ", 0, b, c, d, e, f, g, h\n"},
-      {"T a, , c, , , , , ", ", 0, , c\n"},
-      {"T", ", 0\n"},
-      {"T a", ", 0\n"},  // the first text is never written
-      {"T , , , , , , , h, i", ", 0, , , , , , , h\n"},
-  };
-  for (const TailCase& c : cases) CheckTail(c, WriteAttributeTail, 9);
+  CheckTails({
+      {"CIRCLE 0, 0, 0, 5, 1, 2, 3, 4, 5, 6, 7, 8\n",
+       "CIRCLE 0, 0, 0, 5, 0, 2, 3, 4, 5, 6, 7, 8\n"},
+      {"CIRCLE 0, 0, 0, 5, 1, , 3, , , , , \n", "CIRCLE 0, 0, 0, 5, 0, , 3\n"},
+      {"CIRCLE 0, 0, 0, 5\n", "CIRCLE 0, 0, 0, 5, 0\n"},
+      {"CIRCLE 0, 0, 0, 5, 1\n", "CIRCLE 0, 0, 0, 5, 0\n"},  // the first text is never written
+      {"CIRCLE 0, 0, 0, 5, , , , , , , , 8\n", "CIRCLE 0, 0, 0, 5, 0, , , , , , , 8\n"},
+      // The texts are written as they stand.
+      {"CIRCLE 0, 0, 0, 5, 1, c+1\n", "CIRCLE 0, 0, 0, 5, 0, c+1\n"},
+  });
 }
 
+// SPLINE echoes its eight attribute arguments in the REM copy, then converts the same ones.
 TEST(GeometryTailWriters, AttributeEchoWritesTheTextsAsTheyWereAndGoesBack) {
-  const TailCase cases[] = {
-      {"T , b, , , , , , h", ", , b, , , , , , h\n"},
-      {"T", "\n"},
-      {"T , , , , , , , h", ", , , , , , , , h\n"},
-      {"T a, b, c, d, e, f, g, h, i", ", a, b, c, d, e, f, g, h\n"},
-  };
-  for (const TailCase& c : cases) CheckTail(c, EchoAttributeTail, 1);
+  const std::string note =
+      "// CONVERSION TIP ///////////////////////////////////////////////////\n"
+      "// The default Matrix number of 0 is being used.  You\n"
+      "// may need to create a Matrix and change this number to\n"
+      "// avoid possible unintended behavior Original TVSL command:\n";
+  CheckTails({
+      {"SPLINE s, arr, 3, 1.5, , 2, , , , , , 8\n",
+       note + "REM SPLINE s, arr, 3, 1.5, , 2, , , , , , 8\nSPLINE s, arr, 3, 0, 2, , , , , , 8\n"},
+      {"SPLINE s, arr, 3, 1.5\n", note + "REM SPLINE s, arr, 3, 1.5\nSPLINE s, arr, 3, 0\n"},
+      {"SPLINE s, arr, 3, 1.5, , , , , , , , 8\n",
+       note + "REM SPLINE s, arr, 3, 1.5, , , , , , , , 8\nSPLINE s, arr, 3, 0, , , , , , , 8\n"},
+      {"SPLINE s, arr, 3, 1.5, 1, 2, 3, 4, 5, 6, 7, 8\n",
+       note + "REM SPLINE s, arr, 3, 1.5, 1, 2, 3, 4, 5, 6, 7, 8\n"
+              "SPLINE s, arr, 3, 0, 2, 3, 4, 5, 6, 7, 8\n"},
+  });
 }
 
+// POLYGON's six trailing arguments form the polyline tail; its second argument is the fill.
 TEST(GeometryTailWriters, PolylineTailWritesEveryPlaceWithTheFillThird) {
-  auto fill7 = [](Writer& out, ArgumentStack& args) { return WritePolylineTail(out, args, 7); };
-  CheckTail({"T a, , c, , , ", ", 0, , 7, c, , , , 1\n"}, fill7, 7);
-  CheckTail({"T", ", 0, , 7, , , , , 1\n"}, fill7, 7);
-  CheckTail({"T a, b, c, d, e, f", ", 0, b, 7, c, d, e, f, 1\n"}, fill7, 7);
+  const std::string note =
+      "// CONVERSION TIP ///////////////////////////////////////////////////\n"
+      "// The default Matrix number of 0 is being used.  You\n"
+      "// may need to create a Matrix and change this number to\n"
+      "// avoid possible unintended behavior.\n"
+      "// FILLCOLOR is now done as RGB values so original value of 7\n"
+      "// does not apply\n\n";
+  CheckTails({
+      {"POLYGON 1, 7, 6, arr, 1, , 3, , , \n", note + "POLYLINE 6, arr, 2, 0, , 7, 3, , , , 1\n"},
+      {"POLYGON 1, 7, 6, arr\n", note + "POLYLINE 6, arr, 2, 0, , 7, , , , , 1\n"},
+      {"POLYGON 1, 7, 6, arr, 1, 2, 3, 4, 5, 6\n",
+       note + "POLYLINE 6, arr, 2, 0, 2, 7, 3, 4, 5, 6, 1\n"},
+  });
 }
 
+// NOTE has fifteen trailing arguments after its two reals and its text: the comment copy echoes
+// them, the new statement reorders them.
 TEST(GeometryTailWriters, TextEchoSkipsEmptyTextsAndGoesBack) {
-  const TailCase cases[] = {
-      {"T a, , c", ", a, c\n"},
-      {"T", "\n"},
-      {"T , , , , , , , , , , , , , , o, p", ", o\n"},
-  };
-  for (const TailCase& c : cases) CheckTail(c, EchoTextTail, 1);
+  CheckTails({
+      {"NOTE 1, 2, \"t\", 1, , 3\n",
+       "// Original TVSL command:\n// NOTE 1, 2, \"t\", 1, 3\n"
+       "NOTE \"t\", 1 2, 0.0, 0, 0, 0, 0, 1, , 3, , , DEFAULT, , , , , , , , \n"},
+      {"NOTE 1, 2, \"t\"\n",
+       "// Original TVSL command:\n// NOTE 1, 2, \"t\"\n"
+       "NOTE \"t\", 1 2, 0.0, 0, 0, 0, 0, , , , , , DEFAULT, , , , , , , , \n"},
+      {"NOTE 1, 2, \"t\", , , , , , , , , , , , , , , 15\n",
+       "// Original TVSL command:\n// NOTE 1, 2, \"t\", 15\n"
+       "NOTE \"t\", 1 2, 0.0, 0, 0, 0, 0, , , , , , DEFAULT, , , , , , , , 15\n"},
+  });
 }
 
 TEST(GeometryTailWriters, TextTailWritesTheNewOrderWithTheDefaultStyle) {
-  auto given = [](Writer& out, ArgumentStack& args) { return WriteTextTail(out, args, 4); };
-  auto omitted = [](Writer& out, ArgumentStack& args) {
-    return WriteTextTail(out, args, kKindOptional | 4);
-  };
-  const TailCase full = {"T a, b, c, d, e, f, g, h, i, j, k, l, m, n, o",
-                         ", d, a, b, c, e, f, DEFAULT, h, i, j, k, l, m, n, o\n"};
-  const TailCase empty = {"T", ", 0, , , , , , DEFAULT, , , , , , , , \n"};
-  // A given font number is read from the record after the fifteenth, the end record here.
-  CheckTail(full, given, 17);
-  CheckTail(empty, given, 17);
-  CheckTail(full, omitted, 16);
-  CheckTail({"T a, , , , , , g", ", 0, a, , , , , DEFAULT, , , , , , , , \n"}, omitted, 16);
+  CheckTails({
+      {"NOTE 1, 2, \"t\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n",
+       "// Original TVSL command:\n"
+       "// NOTE 1, 2, \"t\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n"
+       "NOTE \"t\", 1 2, 0.0, 0, 0, 0, 4, 1, 2, 3, 5, 6, DEFAULT, 8, 9, 10, 11, 12, 13, 14, 15\n"},
+      // An empty fourth argument gives 0 in the first place; the seventh is never written.
+      {"NOTE 1, 2, \"t\", , 2, , , , , 7\n",
+       "// Original TVSL command:\n"
+       "// NOTE 1, 2, \"t\", 2, 7\n"
+       "NOTE \"t\", 1 2, 0.0, 0, 0, 0, 0, , 2, , , , DEFAULT, , , , , , , , \n"},
+      // The seventh trailing argument is not written, and the font number is read past the last
+      // argument, so every statement gets DEFAULT.
+      {"GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", , , , , , , 2\n",
+       "REM GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 2\n"
+       "GENDIM 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 0, , , , , , DEFAULT, , , , , , , , \n"},
+  });
 }
 
-TEST(GeometryTailWriters, TextTailStyleFollowsTheFontAfterTheFifteenthRecord) {
-  const TailCase cases[] = {
-      {"T , , , , , , , , , , , , , , , 0", ", 0, , , , , , DEFAULT, , , , , , , , \n"},
-      {"T , , , , , , , , , , , , , , , 2", ", 0, , , , , , Bold, , , , , , , , \n"},
-      {"T , , , , , , , , , , , , , , , 3", ", 0, , , , , , Slant, , , , , , , , \n"},
-      {"T , , , , , , , , , , , , , , , 6", ", 0, , , , , , Slant, , , , , , , , \n"},
-      {"T , , , , , , , , , , , , , , , 7", ", 0, , , , , , DEFAULT, , , , , , , , \n"},
-      {"T , , , , , , , , , , , , , , , -1", ", 0, , , , , , , , , , , , , \n"},
-      {"T , , , , , , , , , , , , , , , -17", ", 0, , , , , , DEFAULT, , , , , , , , \n"},
+TEST(GeometryTailWriters, TextStyleKeywordFollowsTheFontNumber) {
+  struct StyleCase {
+    int32_t font;
+    std::string_view keyword;
   };
-  auto given = [](Writer& out, ArgumentStack& args) { return WriteTextTail(out, args, 1); };
-  for (const TailCase& c : cases) CheckTail(c, given, 17);
+  const StyleCase cases[] = {
+      {0, ", DEFAULT"}, {1, ", Bold"}, {2, ", Bold"}, {3, ", Slant"},     {6, ", Slant"},
+      {7, ", DEFAULT"}, {-1, ""},      {-16, ""},     {-17, ", DEFAULT"},
+  };
+  for (const StyleCase& c : cases) EXPECT_EQ(TextStyleKeyword(c.font), c.keyword) << c.font;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // so the converted statement is written commented out behind a tip and a copy of the old one.
 #pragma once
 
-struct FileState;
+struct ArgumentStack;
+struct Writer;
 
-void ConvertAngularDimension(FileState& file);
+// The tip, the old statement as a comment and the converted statement commented out, followed
+// by an empty line.
+void ConvertAngularDimension(Writer& out, ArgumentStack& args);

@@ -1,6 +1,5 @@
 #include "convert/dimension/circular_dimension.h"
 
-#include "convert/file_state.h"
 #include "convert/notes.h"
 #include "convert/places.h"
 
@@ -10,14 +9,13 @@ constexpr int kArgumentCount = 12;
 
 }  // namespace
 
-int ConvertCircularDimension(FileState& file) {
-  auto s = TakeStatement<kArgumentCount>(file.args);
+void ConvertCircularDimension(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<kArgumentCount>(args);
   auto a = [&s](int k) { return s.text[k]; };  // argument k
-  Writer& out = file.out;
   WriteCircularDimensionNote(out);
   Write(out, "// CIRDIM %s, %s, %s, %s, %s", a(1), a(2), a(3), a(4), a(5));
   for (int k = 6; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
-  WriteText(out, kLineBreakAndEmptyLine);
+  WriteText(out, kEndWithEmptyLine);
 
   // The optional integers after the seventh argument (the old attributes) are not carried over.
   Write(out, "CIRDIM %s", a(7));
@@ -28,6 +26,5 @@ int ConvertCircularDimension(FileState& file) {
   Write(out, kArgumentPlace, a(5));
   WriteText(out, kEmptyPlace);
   Write(out, kArgumentPlace, a(6));
-  WriteText(out, kLineBreakAndEmptyLine);
-  return 0;
+  WriteText(out, kEndWithEmptyLine);
 }

@@ -6,7 +6,6 @@
 #include "convert/dimension/general_dimension.h"
 #include "convert/dimension/linear_dimension.h"
 #include "convert/dimension/ordinate_dimension.h"
-#include "convert/file_state.h"
 #include "convert/statement_output.h"
 #include "source/command_listing.h"
 
@@ -20,26 +19,26 @@ constexpr int kLinearDimension = CommandCode("LINDIM");
 
 }  // namespace
 
-void ConvertDimensionCommand(FileState& file, int code) {
+void ConvertDimensionCommand(Writer& out, ArgumentStack& args, OrdinateState& ordinate, int code) {
   switch (code) {
     case kGeneralDimension:
-      ConvertGeneralDimension(file);
+      ConvertGeneralDimension(out, args);
       break;
     case kAngularDimension:
-      ConvertAngularDimension(file);
+      ConvertAngularDimension(out, args);
       // The angular and ordinate dimensions end with one more line end, as the settings commands
       // they were converted with always did; users' files have the empty line.
-      WriteText(file.out, kLineEnd);
+      WriteText(out, kLineEnd);
       break;
     case kOrdinateDimension:
-      ConvertOrdinateDimension(file);
-      WriteText(file.out, kLineEnd);
+      ConvertOrdinateDimension(out, args, ordinate);
+      WriteText(out, kLineEnd);
       break;
     case kCircularDimension:
-      ConvertCircularDimension(file);
+      ConvertCircularDimension(out, args);
       break;
     case kLinearDimension:
-      ConvertLinearDimension(file);
+      ConvertLinearDimension(out, args);
       break;
     default:
       break;

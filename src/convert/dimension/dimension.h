@@ -2,6 +2,10 @@
 // dimensions ANGDIM and ORDDIM, and the circular and linear dimensions CIRDIM and LINDIM.
 #pragma once
 
-struct FileState;
+struct ArgumentStack;
+struct OrdinateState;
+struct Writer;
 
-void ConvertDimensionCommand(FileState& file, int code);
+// Writes the statement of command `code` in the current dialect; another code writes nothing.
+// `ordinate` is the run's grouping of the ORDDIM statements.
+void ConvertDimensionCommand(Writer& out, ArgumentStack& args, OrdinateState& ordinate, int code);

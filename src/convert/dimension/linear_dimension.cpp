@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "convert/file_state.h"
 #include "convert/notes.h"
 #include "convert/places.h"
 #include "convert/statement_output.h"
@@ -31,10 +30,9 @@ int LinearDimensionType(std::string_view text) {
   return static_cast<int>(value);
 }
 
-int ConvertLinearDimension(FileState& file) {
-  auto s = TakeStatement<kArgumentCount>(file.args);
+void ConvertLinearDimension(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<kArgumentCount>(args);
   auto a = [&s](int k) { return s.text[k]; };  // argument k
-  Writer& out = file.out;
   WriteLinearDimensionNote(out);
   Write(out, "// LINDIM %s, %s, %s, %s, %s, %s, %s", a(1), a(2), a(3), a(4), a(5), a(6), a(7));
   for (int k = 8; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
@@ -62,6 +60,5 @@ int ConvertLinearDimension(FileState& file) {
   // The eighth argument is not carried over.
   for (int i = 0; i < 3; ++i) WriteText(out, kEmptyPlace);
   for (int k = 9; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
-  WriteText(out, kLineBreakAndEmptyLine);
-  return 0;
+  WriteText(out, kEndWithEmptyLine);
 }

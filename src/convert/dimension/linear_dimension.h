@@ -4,11 +4,12 @@
 
 #include <string_view>
 
-struct FileState;
+struct ArgumentStack;
+struct Writer;
 
 // The note, the old statement as a comment, and the proposal as a comment followed by an empty
 // line.
-int ConvertLinearDimension(FileState& file);
+void ConvertLinearDimension(Writer& out, ArgumentStack& args);
 
 // The integer that `text` begins with: optional blanks, an optional sign and decimal digits; 0
 // when it begins with none. Values beyond the 32-bit range are held at its ends.

@@ -1,8 +1,11 @@
 #include "convert/dimension/ordinate_dimension.h"
 
+#include <array>
 #include <cstdint>
 
-#include "convert/file_state.h"
+#include "base/writer.h"
+#include "convert/notes.h"
+#include "convert/ordinate_state.h"
 #include "convert/statement_output.h"
 
 namespace {
@@ -12,11 +15,7 @@ constexpr int kOrdinateArgumentCount = 12;
 using OrdinateTexts = std::array<const char*, kOrdinateArgumentCount + 1>;
 
 void WriteBaseDimension(Writer& out, const OrdinateTexts& a) {
-  Write(out, "%s%s%s%s%s%s\n", kTipHeader, kDimensionsChanged, kDimensionsDiffer,
-        "// are all different.  ORDDIM commands have all changed to BASEDIM and",
-        "// have a very different interface than in prior versions.// Please refer to the "
-        "BASEDIM entry in the provided TVSL help file.",
-        kOriginalCommandLine);
+  WriteOrdinateDimensionNote(out);
   Write(out, "// ORDDIM %s, %s, %s, %s, %s, %s, %s", a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   for (int i = 8; i <= 12; ++i) WriteNextArgument(out, a[i]);
   WriteText(out, kLineEnd);
@@ -46,17 +45,16 @@ void WriteAddedDimension(Writer& out, const OrdinateTexts& a) {
 
 }  // namespace
 
-void ConvertOrdinateDimension(FileState& file) {
-  OrdinateState& state = file.run.ordinate;
+void ConvertOrdinateDimension(Writer& out, ArgumentStack& args, OrdinateState& state) {
   if (state.collect_state == 1) {
-    const auto a = TakeStatementTexts<kOrdinateArgumentCount>(file.args);
+    const auto a = TakeStatementTexts<kOrdinateArgumentCount>(args);
     if (state.baseline_count == 0) {
-      WriteBaseDimension(file.out, a);
+      WriteBaseDimension(out, a);
     } else {
-      WriteAddedDimension(file.out, a);
+      WriteAddedDimension(out, a);
     }
   }
-  WriteText(file.out, kLineEnd);
+  WriteText(out, kLineEnd);
   // A dropped statement counts too; the count stays positive however long the group runs.
   if (state.baseline_count < INT32_MAX) ++state.baseline_count;
 }

@@ -3,6 +3,9 @@
 // commented ADDBASEDIM statements; outside a group the statement is dropped.
 #pragma once
 
-struct FileState;
+struct ArgumentStack;
+struct OrdinateState;
+struct Writer;
 
-void ConvertOrdinateDimension(FileState& file);
+// `state` is the run's grouping state: SET collect opens and closes a group.
+void ConvertOrdinateDimension(Writer& out, ArgumentStack& args, OrdinateState& state);

@@ -1,122 +1,100 @@
 #include "convert/geometry/entity.h"
 
-#include "convert/file_state.h"
+#include <cstddef>
+
 #include "convert/geometry/hatch.h"
 #include "convert/geometry/leader_witness.h"
-#include "convert/places.h"
 #include "convert/geometry/polygon.h"
 #include "convert/geometry/spline.h"
-#include "convert/tail_writers.h"
 #include "convert/geometry/text_label.h"
 #include "convert/geometry/view_matrix.h"
+#include "convert/places.h"
+#include "convert/tail_writers.h"
+#include "source/command_listing.h"
 
 namespace {
 
-enum EntityCode {
-  kPoint = 1,
-  kLine = 2,
-  kArc = 3,
-  kConic = 4,
-  kSpline = 5,
-  kPolygon = 6,
-  kPolyline = 7,
-  kNote = 15,
-  kLabel = 16,
-  kLeader = 17,
-  kWitness = 18,
-  kHatch = 19,
-  kFontNote = 22,
-  kView = 129,
-  kCircle = 256,
-  kViewLine = 257,
-  kViewPoint = 258,
-  kSpline3 = 259,
-  kViewPolygon = 260,
-  kNewHatch = 261,
-};
+constexpr int kPoint = CommandCode("POINT");
+constexpr int kLine = CommandCode("LINE");
+constexpr int kArc = CommandCode("ARC");
+constexpr int kConic = CommandCode("CONIC");
+constexpr int kSpline = CommandCode("SPLINE");
+constexpr int kPolygon = CommandCode("POLYGON");
+constexpr int kPolyline = CommandCode("POLYLINE");
+constexpr int kNote = CommandCode("NOTE");  // and TEXT
+constexpr int kLabel = CommandCode("LABEL");
+constexpr int kLeader = CommandCode("LEADER");
+constexpr int kWitness = CommandCode("WITNESS");
+constexpr int kHatch = CommandCode("XHATCH");
+constexpr int kFontNote = CommandCode("FNOTE");  // and FTEXT
+constexpr int kView = CommandCode("VIEW");
+constexpr int kCircle = CommandCode("CIRCLE");
+constexpr int kViewLine = CommandCode("VLINE");
+constexpr int kViewPoint = CommandCode("VPOINT");
+constexpr int kSpline3 = CommandCode("SPLINE3");
+constexpr int kViewPolygon = CommandCode("VPOLYGON");
+constexpr int kNewHatch = CommandCode("NXHATCH");
 
-constexpr const char* kHeadOfSix = "%s %s, %s, %s, %s, %s, %s";
-constexpr const char* kConicHead = "%s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s";
-
-// The commands whose leading reals are written as they were and whose eight attribute
-// arguments follow in the new form.
-int ConvertPoint(FileState& file) {
-  auto s = TakeStatement<3>(file.args);
-  Write(file.out, kHeadOfThree, s.text[0], s.text[1], s.text[2], s.text[3]);
-  return WriteAttributeTail(file.out, file.args);
-}
-
-int ConvertLine(FileState& file) {
-  auto s = TakeStatement<6>(file.args);
-  Write(file.out, kHeadOfSix, s.text[0], s.text[1], s.text[2], s.text[3], s.text[4], s.text[5],
-        s.text[6]);
-  return WriteAttributeTail(file.out, file.args);
-}
-
-int ConvertConic(FileState& file) {
-  auto s = TakeStatement<11>(file.args);
-  Write(file.out, kConicHead, s.text[0], s.text[1], s.text[2], s.text[3], s.text[4], s.text[5],
-        s.text[6], s.text[7], s.text[8], s.text[9], s.text[10], s.text[11]);
-  return WriteAttributeTail(file.out, file.args);
-}
-
-int ConvertCircle(FileState& file) {
-  auto s = TakeStatement<4>(file.args);
-  Write(file.out, "%s %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
-  return WriteAttributeTail(file.out, file.args);
-}
-
-// A family converter's failure (a non-zero result) becomes -1.
-int FamilyResult(int result) {
-  return result == 0 ? 0 : -1;
+// The commands whose first `HeadCount` arguments are written as they were and whose eight
+// attribute arguments follow in the new form.
+template <std::size_t HeadCount>
+void ConvertWithKeptHead(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<HeadCount>(args);
+  WriteKeptHead(out, s, HeadCount);
+  WriteAttributeTail(out, args);
 }
 
 }  // namespace
 
-int ConvertEntityCommand(FileState& file, int code) {
+void ConvertEntityCommand(Writer& out, ArgumentStack& args, int code) {
   switch (code) {
     case kPoint:
     case kViewPoint:
-      ConvertPoint(file);
-      return 0;
+      ConvertWithKeptHead<3>(out, args);
+      break;
     case kLine:
     case kViewLine:
     case kArc:
-      ConvertLine(file);
-      return 0;
+      ConvertWithKeptHead<6>(out, args);
+      break;
     case kConic:
-      ConvertConic(file);
-      return 0;
+      ConvertWithKeptHead<11>(out, args);
+      break;
     case kCircle:
-      ConvertCircle(file);
-      return 0;
+      ConvertWithKeptHead<4>(out, args);
+      break;
     case kNote:
     case kFontNote:
-      ConvertNote(file, code == kFontNote);
-      return 0;
+      ConvertNote(out, args, code == kFontNote);
+      break;
     case kLabel:
-      ConvertLabel(file);
-      return 0;
+      ConvertLabel(out, args);
+      break;
     case kLeader:
     case kWitness:
-      ConvertLeaderOrWitness(file, code == kLeader);
-      return 0;
+      ConvertLeaderOrWitness(out, args, code == kLeader);
+      break;
     case kView:
-      ConvertView(file);
-      return 0;
+      ConvertView(out, args);
+      break;
     case kSpline:
     case kSpline3:
-      return FamilyResult(ConvertSpline(file));
+      ConvertSpline(out, args);
+      break;
     case kPolygon:
-      return FamilyResult(ConvertPolygon(file));
+      ConvertPolygon(out, args);
+      break;
     case kViewPolygon:
-      return FamilyResult(ConvertVPolygon(file));
+      ConvertVPolygon(out, args);
+      break;
     case kPolyline:
-      return FamilyResult(ConvertPolyline(file));
+      ConvertPolyline(out, args);
+      break;
     case kHatch:
     case kNewHatch:
-      return FamilyResult(ConvertHatch(file));
+      ConvertHatch(out, args);
+      break;
     default:
-      return 0;
+      break;
   }
 }

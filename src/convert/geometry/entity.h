@@ -2,7 +2,8 @@
 // and CIRCLE here, the other families in their own files.
 #pragma once
 
-struct FileState;
+struct ArgumentStack;
+struct Writer;
 
-// Writes the statement in the current dialect; 0, or -1 when a family converter fails.
-int ConvertEntityCommand(FileState& file, int code);
+// Writes the statement of command `code` in the current dialect; another code writes nothing.
+void ConvertEntityCommand(Writer& out, ArgumentStack& args, int code);

@@ -1,34 +1,38 @@
 #include "convert/geometry/leader_witness.h"
 
-#include "convert/file_state.h"
 #include "convert/notes.h"
 #include "convert/places.h"
 #include "convert/tail_writers.h"
 
 namespace {
 
-int ConvertLeader(FileState& file) {
-  auto s = TakeStatement<6>(file.args);
-  WriteOriginalCommandLine(file.out);
-  Write(file.out, "// %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3],
-        s.text[4], s.text[5], s.text[6]);
-  EchoAttributeTail(file.out, file.args);
-  Write(file.out, "LEADERWIT %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3], s.text[4],
+void ConvertLeader(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<6>(args);
+  WriteOriginalCommandLine(out);
+  // The comma after the keyword in the copy is deliberate: users' converted files have it.
+  Write(out, "// %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4],
         s.text[5], s.text[6]);
-  return WriteAttributeTail(file.out, file.args);
+  EchoAttributeTail(out, args);
+  Write(out, "LEADERWIT %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3], s.text[4],
+        s.text[5], s.text[6]);
+  WriteAttributeTail(out, args);
 }
 
-int ConvertWitness(FileState& file) {
-  auto s = TakeStatement<4>(file.args);
-  WriteOriginalCommandLine(file.out);
-  Write(file.out, "// %s %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
-  EchoAttributeTail(file.out, file.args);
-  Write(file.out, "LEADERWIT %s, %s, %s, %s", s.text[1], s.text[2], s.text[3], s.text[4]);
-  return WriteAttributeTail(file.out, file.args);
+void ConvertWitness(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<4>(args);
+  WriteOriginalCommandLine(out);
+  Write(out, "// %s %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
+  EchoAttributeTail(out, args);
+  Write(out, "LEADERWIT %s, %s, %s, %s", s.text[1], s.text[2], s.text[3], s.text[4]);
+  WriteAttributeTail(out, args);
 }
 
 }  // namespace
 
-int ConvertLeaderOrWitness(FileState& file, bool leader) {
-  return leader ? ConvertLeader(file) : ConvertWitness(file);
+void ConvertLeaderOrWitness(Writer& out, ArgumentStack& args, bool leader) {
+  if (leader) {
+    ConvertLeader(out, args);
+  } else {
+    ConvertWitness(out, args);
+  }
 }

@@ -1,6 +1,5 @@
 #include "convert/geometry/polygon.h"
 
-#include "convert/file_state.h"
 #include "convert/notes.h"
 #include "convert/places.h"
 #include "convert/tail_writers.h"
@@ -13,26 +12,27 @@ constexpr int kOpenMode = 2;
 
 }  // namespace
 
-int ConvertPolygon(FileState& file) {
-  auto s = TakeStatement<4>(file.args);
+void ConvertPolygon(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<4>(args);
   int mode = s.value[1] == kClosedPolygonType ? kClosedMode : kOpenMode;
   int32_t fill = s.value[2];
-  WriteFillColorNote(file.out, fill);
-  Write(file.out, "POLYLINE %d, %s, %d", s.value[3], s.text[4], mode);
-  return WritePolylineTail(file.out, file.args, fill);
+  WriteFillColorNote(out, fill);
+  Write(out, "POLYLINE %d, %s, %d", s.value[3], s.text[4], mode);
+  WritePolylineTail(out, args, fill);
 }
 
-int ConvertVPolygon(FileState& file) {
-  auto s = TakeStatement<4>(file.args);
-  WriteDefaultMatrixNote(file.out);
-  Write(file.out, "POLYLINE %d, %s", s.value[3], s.text[4]);
-  TakeTexts<2>(file.args);  // the real and the first optional integer are dropped
-  return WritePolylineTail(file.out, file.args, s.value[2]);
+void ConvertVPolygon(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<4>(args);
+  WriteDefaultMatrixNote(out);
+  Write(out, "POLYLINE %d, %s", s.value[3], s.text[4]);
+  TakeTexts<2>(args);  // the real and the first optional integer are dropped
+  WritePolylineTail(out, args, s.value[2]);
 }
 
-int ConvertPolyline(FileState& file) {
-  auto s = TakeStatement<7>(file.args);
-  WriteReservedMatrixNote(file.out);
-  Write(file.out, "%s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[4]);
-  return WritePolylineTail(file.out, file.args, s.value[7]);
+void ConvertPolyline(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<7>(args);
+  WriteReservedMatrixNote(out);
+  // The comma after the keyword is deliberate: users' converted files have "POLYLINE, 4, ...".
+  Write(out, "%s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[4]);
+  WritePolylineTail(out, args, s.value[7]);
 }

@@ -2,11 +2,12 @@
 // POLYLINE statements behind a note about Matrix numbers.
 #pragma once
 
-struct FileState;
+struct ArgumentStack;
+struct Writer;
 
 // POLYGON: the fill colour note, then POLYLINE with the point count, the array and the mode.
-int ConvertPolygon(FileState& file);
+void ConvertPolygon(Writer& out, ArgumentStack& args);
 // VPOLYGON: the default Matrix note, then POLYLINE with the point count and the array.
-int ConvertVPolygon(FileState& file);
+void ConvertVPolygon(Writer& out, ArgumentStack& args);
 // POLYLINE: the reserved Matrix note, then the statement without its real and two integers.
-int ConvertPolyline(FileState& file);
+void ConvertPolyline(Writer& out, ArgumentStack& args);

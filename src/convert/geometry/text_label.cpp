@@ -1,6 +1,5 @@
 #include "convert/geometry/text_label.h"
 
-#include "convert/file_state.h"
 #include "convert/notes.h"
 #include "convert/places.h"
 #include "convert/tail_writers.h"
@@ -13,19 +12,22 @@ constexpr int kFirstTailPosition = 3;   // kind position of the first trailing a
 
 }  // namespace
 
-int ConvertNote(FileState& file, bool font_note) {
-  auto s = TakeStatement<3>(file.args);
-  WriteOriginalCommandLine(file.out);
-  Write(file.out, "// %s %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3]);
-  EchoTextTail(file.out, file.args);
-  Write(file.out, "%s %s, %s %s, 0.0, 0, 0, %d", s.text[0], s.text[3], s.text[1], s.text[2],
+void ConvertNote(Writer& out, ArgumentStack& args, bool font_note) {
+  auto s = TakeStatement<3>(args);
+  WriteOriginalCommandLine(out);
+  Write(out, "// %s %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3]);
+  EchoTextTail(out, args);
+  // The two reals follow the text with a blank between them, no comma: deliberate, users'
+  // converted files have them so.
+  Write(out, "%s %s, %s %s, 0.0, 0, 0, %d", s.text[0], s.text[3], s.text[1], s.text[2],
         font_note ? kFontNoteLastNumber : kNoteLastNumber);
-  return WriteTextTail(file.out, file.args, ArgumentKind(file.args, kFirstTailPosition));
+  WriteTextTail(out, args, ArgumentKind(args, kFirstTailPosition));
 }
 
-int ConvertLabel(FileState& file) {
-  auto s = TakeStatement<10>(file.args);
-  Write(file.out, "%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
+void ConvertLabel(Writer& out, ArgumentStack& args) {
+  auto s = TakeStatement<10>(args);
+  // The comma after the keyword is deliberate: users' converted files have "LABEL, 1, ...".
+  Write(out, "%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
         s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
-  return EchoTextTail(file.out, file.args);
+  EchoTextTail(out, args);
 }

@@ -1,6 +1,5 @@
 #include "convert/geometry/view_matrix.h"
 
-#include "convert/file_state.h"
 #include "convert/notes.h"
 #include "convert/places.h"
 
@@ -10,15 +9,14 @@ constexpr int kFirstFreeMatrix = 9;  // lower numbers are reserved for system vi
 
 }  // namespace
 
-int ConvertView(FileState& file) {
+void ConvertView(Writer& out, ArgumentStack& args) {
   // The eleventh argument is not carried over.
-  auto s = TakeStatement<10>(file.args);
-  if (s.value[1] < kFirstFreeMatrix) WriteReservedMatrixNote(file.out);
-  Write(file.out, "// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
+  auto s = TakeStatement<10>(args);
+  if (s.value[1] < kFirstFreeMatrix) WriteReservedMatrixNote(out);
+  Write(out, "// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
         s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
-  WriteText(file.out, kLineEnd);
-  Write(file.out, "MATRIX %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3],
+  WriteText(out, kLineEnd);
+  Write(out, "MATRIX %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3],
         s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
-  WriteText(file.out, kLineEnd);
-  return 0;
+  WriteText(out, kLineEnd);
 }

@@ -1,8 +1,9 @@
 // Conversion of VIEW, which becomes MATRIX.
 #pragma once
 
-struct FileState;
+struct ArgumentStack;
+struct Writer;
 
 // The old statement as a comment (behind the reserved-number note for view numbers below 9) and
 // the MATRIX statement with the view number and the nine matrix elements.
-int ConvertView(FileState& file);
+void ConvertView(Writer& out, ArgumentStack& args);

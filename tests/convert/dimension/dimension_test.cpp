@@ -1,11 +1,16 @@
-#include "convert/dispatch.h"
+#include "convert/dimension/dimension.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/writer.h"
 #include "convert/dimension/linear_dimension.h"
-#include "support/parsed_statement.h"
+#include "convert/ordinate_state.h"
+#include "source/arguments.h"
+#include "source/command_listing.h"
+#include "support/statement_fixture.h"
 
 namespace {
 
@@ -13,6 +18,15 @@ const std::string kDimensionsChanged =
     "// CONVERSION TIP ///////////////////////////////////////////////////\n"
     "// The dimension commands have change significantly from the previous\n"
     "// version of TVSL.  Parameter order, quantity, and array definitions\n";
+const std::string kAngularNote =
+    kDimensionsChanged +
+    "// are all different.  NOTE that the reference line now requires that\n"
+    "// the depth be specified, thus increasing the array to 6 elements.\n"
+    "// As a result, we have commented out the converted command.  This\n"
+    "// will allow the command to be read by the current version of TVSL.\n"
+    "// Please refer to the ANGDIM entry in the provided TVSL help file.\n"
+    "// Original TVSL command:\n"
+    "\n";
 const std::string kCircularNote =
     kDimensionsChanged +
     "// are all different.  As a result, we have removed the attribute\n"
@@ -31,46 +45,70 @@ const std::string kLinearNote =
     "// Please refer to the LINDIM or CHAMFDIM entry in the provided TVSL help file.\n"
     "// Original TVSL command:\n";
 
-std::string Convert(int code, std::string_view statement) {
-  ParsedStatement s(statement);
-  CommandEntry command = CommandAt(FindCommand(statement.substr(0, statement.find(' '))));
-  EXPECT_EQ(command.code, code);
-  ConvertStatement(s.file, command, 0);
-  return s.out.buffer;
+struct DimensionCase {
+  std::string_view source;  // one statement as it stands in a source file
+  std::string converted;
+};
+
+void CheckDimensions(const std::vector<DimensionCase>& cases) {
+  for (const DimensionCase& c : cases) {
+    StatementFixture f;
+    EXPECT_EQ(f.Convert(c.source), c.converted) << c.source;
+  }
 }
 
-TEST(GeometryFlow, FlowCommandsPassUnchanged) {
-  EXPECT_EQ(Convert(502, "GOTO"), "GOTO \n");
-  EXPECT_EQ(Convert(502, "goto :done"), "goto :done\n");
-  EXPECT_EQ(Convert(500, "CHAIN next.tvs"), "CHAIN next.tvs\n");
-  EXPECT_EQ(Convert(501, "DOSUB :sub"), "DOSUB :sub\n");
-  EXPECT_EQ(Convert(503, "IF x > 1"), "IF x > 1\n");
+std::string Convert(std::string_view source) {
+  StatementFixture f;
+  return f.Convert(source);
 }
 
 TEST(GeometryDimension, GeneralDimensionDropsItsFirstArgument) {
-  EXPECT_EQ(Convert(20, "GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\""),
-            "REM GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"\n"
-            "GENDIM 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 0, , , , , , DEFAULT, , , , , , , , \n");
+  CheckDimensions({
+      {"GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"\n",
+       "REM GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"\n"
+       "GENDIM 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 0, , , , , , DEFAULT, , , , , , , , \n"},
+      {"gendim 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 1.5, , 3\n",
+       "REM gendim 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 1.5, 3\n"
+       "gendim 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 0, 1.5, , 3, , , DEFAULT, , , , , , , , \n"},
+  });
+}
+
+TEST(GeometryDimension, AngularDimensionIsCommentedOutBehindTipAndOldStatement) {
+  CheckDimensions({
+      {"ANGDIM a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11\n",
+       kAngularNote +
+           "// ANGDIM a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11\n"
+           "// new TVSL command syntax:\n"
+           "// ANGDIM, 0, a6, a4, , a1, a2, a3, , , , a5, , , , , a8, a9, a10, a11\n\n\n"},
+      // Omitted arguments leave empty places in both copies.
+      {"angdim 1, 2, 3, , 5, 6, 7\n",
+       kAngularNote + "// angdim 1, 2, 3, , 5, 6, 7, , , , \n"
+                      "// new TVSL command syntax:\n"
+                      "// angdim, 0, 6, , , 1, 2, 3, , , , 5, , , , , , , , \n\n\n"},
+  });
 }
 
 TEST(GeometryDimension, CircularDimensionIsRewrittenWithoutItsAttributes) {
-  EXPECT_EQ(Convert(505, "CIRDIM x1, y1, z1, lbl, r, ang, 2, 5"),
-            kCircularNote + "// CIRDIM x1, y1, z1, lbl, r, ang, 2, 5, , , , \n\n" +
-                "CIRDIM 2, lbl, , x1, y1, z1, , r, , ang\n\n");
-  EXPECT_EQ(Convert(505, "CIRDIM 1, 2, 3, , 5, , 7"),
-            kCircularNote + "// CIRDIM 1, 2, 3, , 5, , 7, , , , , \n\n" +
-                "CIRDIM 7, , , 1, 2, 3, , 5, , \n\n");
+  CheckDimensions({
+      {"CIRDIM x1, y1, z1, lbl, r, ang, 2, 5\n",
+       kCircularNote + "// CIRDIM x1, y1, z1, lbl, r, ang, 2, 5, , , , \n\n" +
+           "CIRDIM 2, lbl, , x1, y1, z1, , r, , ang\n\n"},
+      {"CIRDIM 1, 2, 3, , 5, , 7\n", kCircularNote + "// CIRDIM 1, 2, 3, , 5, , 7, , , , , \n\n" +
+                                         "CIRDIM 7, , , 1, 2, 3, , 5, , \n\n"},
+  });
 }
 
 TEST(GeometryDimension, LinearDimensionIsProposedAsAComment) {
-  EXPECT_EQ(Convert(506, "LINDIM x1, y1, z1, lbl, 0.5, off, 4"),
-            kLinearNote + "// LINDIM x1, y1, z1, lbl, 0.5, off, 4, , , , , \n" +
-                "// new TVSL command syntax:\n" +
-                "// LINDIM off, 2, lbl, , x1, y1, z1, , , 0.5, , , , , , , \n\n");
-  EXPECT_EQ(Convert(506, "LINDIM 1, 2, 3, L, 0.5, off, 10, 8, 9, , , 12"),
-            kLinearNote + "// LINDIM 1, 2, 3, L, 0.5, off, 10, 8, 9, , , 12\n" +
-                "// new TVSL command syntax:\n" +
-                "// CHAMFDIM 0, hentity_chamferline, , 0.5, L, , 1, 2, 3, , , , 9, , , 12\n\n");
+  CheckDimensions({
+      {"LINDIM x1, y1, z1, lbl, 0.5, off, 4\n",
+       kLinearNote + "// LINDIM x1, y1, z1, lbl, 0.5, off, 4, , , , , \n" +
+           "// new TVSL command syntax:\n" +
+           "// LINDIM off, 2, lbl, , x1, y1, z1, , , 0.5, , , , , , , \n\n"},
+      {"LINDIM 1, 2, 3, L, 0.5, off, 10, 8, 9, , , 12\n",
+       kLinearNote + "// LINDIM 1, 2, 3, L, 0.5, off, 10, 8, 9, , , 12\n" +
+           "// new TVSL command syntax:\n" +
+           "// CHAMFDIM 0, hentity_chamferline, , 0.5, L, , 1, 2, 3, , , , 9, , , 12\n\n"},
+  });
 }
 
 TEST(GeometryDimension, LinearDimensionTypeSelectsTheNewForm) {
@@ -89,15 +127,18 @@ TEST(GeometryDimension, LinearDimensionTypeSelectsTheNewForm) {
       {"12", "// LINDIM off, L"},
       {"-4", "// LINDIM off, L"},
       {"n", "// LINDIM off, L"},
-      {"", "// LINDIM off, L"},
-      {"7+1", "// LINDIM off, 3, L"},
+      // The text as written decides, not the value of the integer argument.
+      {"3+1", "// LINDIM off, 1, L"},
+      {"(4)", "// LINDIM off, L"},
       {"11", "// CHAMFDIM 1, hentity_chamferline, , 0.5, L"},
       {"10", "// CHAMFDIM 0, hentity_chamferline, , 0.5, L"},
   };
+  constexpr std::string_view kNewSyntax = "// new TVSL command syntax:\n";
   for (const TypeCase& c : cases) {
-    std::string out = Convert(506, "LINDIM 1, 2, 3, L, 0.5, off, " + std::string(c.type));
-    size_t start = out.find("// new TVSL command syntax:\n") + 28;
-    EXPECT_EQ(out.substr(start, c.proposal.size()), c.proposal) << c.type;
+    std::string out = Convert("LINDIM 1, 2, 3, L, 0.5, off, " + std::string(c.type) + "\n");
+    size_t start = out.find(kNewSyntax);
+    ASSERT_NE(start, std::string::npos) << c.type;
+    EXPECT_EQ(out.substr(start + kNewSyntax.size(), c.proposal.size()), c.proposal) << c.type;
   }
 }
 
@@ -107,6 +148,14 @@ TEST(GeometryDimension, TypeTextIsReadAsTheIntegerItBeginsWith) {
   EXPECT_EQ(LinearDimensionType("x7"), 0);
   EXPECT_EQ(LinearDimensionType("99999999999999999999"), 2147483647);
   EXPECT_EQ(LinearDimensionType("-99999999999999999999"), -2147483647 - 1);
+}
+
+TEST(GeometryDimension, ACodeTheFamilyDoesNotConvertWritesNothing) {
+  Writer out;
+  ArgumentStack args;
+  OrdinateState ordinate;
+  ConvertDimensionCommand(out, args, ordinate, CommandCode("CIRCLE"));
+  EXPECT_EQ(out.buffer, "");
 }
 
 }  // namespace

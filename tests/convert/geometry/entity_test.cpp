@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "support/parsed_statement.h"
+#include "base/writer.h"
+#include "source/arguments.h"
+#include "source/command_listing.h"
+#include "support/statement_fixture.h"
 
 namespace {
 
@@ -29,107 +33,135 @@ std::string FillColorNote(const std::string& fill) {
 }
 
 struct EntityCase {
-  int code;
-  std::string_view statement;
-  std::string written;
+  std::string_view source;  // one statement as it stands in a source file
+  std::string converted;
 };
 
+// Converts each statement on its own through the whole pipeline.
 void CheckEntities(const std::vector<EntityCase>& cases) {
   for (const EntityCase& c : cases) {
-    ParsedStatement s(c.statement);
-    EXPECT_EQ(ConvertEntityCommand(s.file, c.code), 0) << c.statement;
-    EXPECT_EQ(s.out.buffer, c.written) << c.statement;
+    StatementFixture f;
+    EXPECT_EQ(f.Convert(c.source), c.converted) << c.source;
   }
 }
 
 TEST(GeometryEntity, AttributeCommandsKeepTheirRealsAndGetTheNewAttributeTail) {
   CheckEntities({
-      {256, "CIRCLE 0, 0, 0, 5", "CIRCLE 0, 0, 0, 5, 0\n"},
-      {1, "POINT 1, 2, 3, 4, 5", "POINT 1, 2, 3, 0, 5\n"},
-      {258, "vpoint 1, 2, 3", "vpoint 1, 2, 3, 0\n"},
-      {257, "VLINE 1, 2, 3, 4, 5, 6, , 8", "VLINE 1, 2, 3, 4, 5, 6, 0, 8\n"},
-      {2, "Line 1, 2, 3, 4, 5, 6", "Line 1, 2, 3, 4, 5, 6, 0\n"},
-      {3, "ARC 1, 2, 3, 4, 5, 6, 7, , 9", "ARC 1, 2, 3, 4, 5, 6, 0, , 9\n"},
-      {4, "CONIC 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13",
+      {"CIRCLE 0, 0, 0, 5\n", "CIRCLE 0, 0, 0, 5, 0\n"},
+      {"POINT 1, 2, 3, 4, 5\n", "POINT 1, 2, 3, 0, 5\n"},
+      {"vpoint 1, 2, 3\n", "vpoint 1, 2, 3, 0\n"},
+      {"VLINE 1, 2, 3, 4, 5, 6, , 8\n", "VLINE 1, 2, 3, 4, 5, 6, 0, 8\n"},
+      {"Line 1, 2, 3, 4, 5, 6\n", "Line 1, 2, 3, 4, 5, 6, 0\n"},
+      {"ARC 1, 2, 3, 4, 5, 6, 7, , 9\n", "ARC 1, 2, 3, 4, 5, 6, 0, , 9\n"},
+      {"CONIC 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13\n",
        "CONIC 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 13\n"},
-      {8, "CIRCLE 0, 0, 0, 5", ""},  // a code without a conversion writes nothing
+      // The reals are written as they stand, not as their values.
+      {"CIRCLE x+1, 2*y, 0, r\n", "CIRCLE x+1, 2*y, 0, r, 0\n"},
   });
+}
+
+TEST(GeometryEntity, ACodeTheFamilyDoesNotConvertWritesNothing) {
+  Writer out;
+  ArgumentStack args;
+  ConvertEntityCommand(out, args, CommandCode("GENDIM"));
+  EXPECT_EQ(out.buffer, "");
 }
 
 TEST(GeometryEntity, NotesPutTheTextFirstBehindTheirCommentedOriginal) {
   CheckEntities({
-      {15, "NOTE 1, 2, \"hi\"",
+      {"NOTE 1, 2, \"hi\"\n",
        "// Original TVSL command:\n"
        "// NOTE 1, 2, \"hi\"\n"
        "NOTE \"hi\", 1 2, 0.0, 0, 0, 0, 0, , , , , , DEFAULT, , , , , , , , \n"},
-      {22, "FNOTE 1, 2, \"hi\", 0.5, , 3, 4.5",
+      {"text 1, 2, \"hi\"\n",
+       "// Original TVSL command:\n"
+       "// text 1, 2, \"hi\"\n"
+       "text \"hi\", 1 2, 0.0, 0, 0, 0, 0, , , , , , DEFAULT, , , , , , , , \n"},
+      {"FNOTE 1, 2, \"hi\", 0.5, , 3, 4.5\n",
        "// Original TVSL command:\n"
        "// FNOTE 1, 2, \"hi\", 0.5, 3, 4.5\n"
        "FNOTE \"hi\", 1 2, 0.0, 0, 0, 2, 4.5, 0.5, , 3, , , DEFAULT, , , , , , , , \n"},
+      {"FTEXT 1, 2, \"hi\"\n",
+       "// Original TVSL command:\n"
+       "// FTEXT 1, 2, \"hi\"\n"
+       "FTEXT \"hi\", 1 2, 0.0, 0, 0, 2, 0, , , , , , DEFAULT, , , , , , , , \n"},
   });
 }
 
 TEST(GeometryEntity, LabelDropsEmptyOptionalArguments) {
   CheckEntities({
-      {16, "LABEL 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\", , 12",
+      {"LABEL 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\", , 12\n",
        "LABEL, 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\", 12\n"},
-      {16, "LABEL 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\"", "LABEL, 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\"\n"},
+      {"LABEL 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\"\n", "LABEL, 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\"\n"},
   });
 }
 
 TEST(GeometryEntity, LeaderAndWitnessBecomeLeaderwit) {
   CheckEntities({
-      {17, "LEADER 1, 2, 3, 4, 5, 6, , 8",
+      {"LEADER 1, 2, 3, 4, 5, 6, , 8\n",
        "// Original TVSL command:\n// LEADER, 1, 2, 3, 4, 5, 6, , 8\n"
        "LEADERWIT 1, 2, 3, 4, 5, 6, 0, 8\n"},
-      {18, "WITNESS 1, 2, 3, 4, 5",
+      {"WITNESS 1, 2, 3, 4, 5\n",
        "// Original TVSL command:\n// WITNESS 1, 2, 3, 4, 5\nLEADERWIT 1, 2, 3, 4, 0\n"},
   });
 }
 
 TEST(GeometryEntity, ViewBecomesMatrixWithTheReservedNoteBelowNine) {
   CheckEntities({
-      {129, "VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, 1",
+      {"VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n",
        kReservedMatrixNote +
            "// VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\nMATRIX 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"},
-      {129, "VIEW 8, 1, 0, 0, 0, 1, 0, 0, 0, 1",
+      {"VIEW 8, 1, 0, 0, 0, 1, 0, 0, 0, 1\n",
        kReservedMatrixNote +
            "// VIEW 8, 1, 0, 0, 0, 1, 0, 0, 0, 1\nMATRIX 8, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"},
-      {129, "view 9, a, b, c, d, e, f, g, h, i, 4",
+      {"view 9, a, b, c, d, e, f, g, h, i, 4\n",
        "// view 9, a, b, c, d, e, f, g, h, i\nMATRIX 9, a, b, c, d, e, f, g, h, i\n"},
+      // The view number's value decides, its text is written as it stands.
+      {"VIEW 4+4, 1, 0, 0, 0, 1, 0, 0, 0, 1\n",
+       kReservedMatrixNote +
+           "// VIEW 4+4, 1, 0, 0, 0, 1, 0, 0, 0, 1\nMATRIX 4+4, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"},
+      {"VIEW 3*3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n",
+       "// VIEW 3*3, 1, 0, 0, 0, 1, 0, 0, 0, 1\nMATRIX 3*3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"},
   });
 }
 
 TEST(GeometryEntity, HatchesKeepTheirNamesBehindTheDefaultMatrixNote) {
   CheckEntities({
-      {19, "XHATCH 4, 2, arr, 9, 1, 2", kDefaultMatrixNote + "XHATCH 4, arr, , , , 0, 0, 1, 2\n"},
-      {261, "NXHATCH 4, 2, arr, 9", kDefaultMatrixNote + "NXHATCH 4, arr, , , , 0, 0\n"},
+      {"XHATCH 4, 2, arr, 9, 1, 2\n", kDefaultMatrixNote + "XHATCH 4, arr, , , , 0, 0, 1, 2\n"},
+      {"NXHATCH 4, 2, arr, 9\n", kDefaultMatrixNote + "NXHATCH 4, arr, , , , 0, 0\n"},
+      // The first argument is written as its value.
+      {"XHATCH 2*2, 2, arr, 9\n", kDefaultMatrixNote + "XHATCH 4, arr, , , , 0, 0\n"},
   });
 }
 
 TEST(GeometryEntity, PolygonsBecomePolylines) {
   CheckEntities({
-      {6, "POLYGON 2, 5, 6, arr", FillColorNote("5") + "POLYLINE 6, arr, 3, 0, , 5, , , , , 1\n"},
-      {6, "POLYGON 1, 5, 6, arr, 1, 2",
+      {"POLYGON 2, 5, 6, arr\n", FillColorNote("5") + "POLYLINE 6, arr, 3, 0, , 5, , , , , 1\n"},
+      {"POLYGON 1, 5, 6, arr, 1, 2\n",
        FillColorNote("5") + "POLYLINE 6, arr, 2, 0, 2, 5, , , , , 1\n"},
-      {6, "POLYGON 2, -3, 4, arr",
-       FillColorNote("-3") + "POLYLINE 4, arr, 3, 0, , -3, , , , , 1\n"},
-      {260, "VPOLYGON 2, 7, 3, arr, 1.5",
-       kDefaultMatrixNote + "POLYLINE 3, arr, 0, , 7, , , , , 1\n"},
-      {260, "VPOLYGON 2, 7, 3, arr, 1.5, 6, 7, 8, 9",
+      {"POLYGON 2, -3, 4, arr\n", FillColorNote("-3") + "POLYLINE 4, arr, 3, 0, , -3, , , , , 1\n"},
+      // Type, fill and point count are written as their values.
+      {"POLYGON 1+1, 2+3, 3*2, arr\n",
+       FillColorNote("5") + "POLYLINE 6, arr, 3, 0, , 5, , , , , 1\n"},
+      {"VPOLYGON 2, 7, 3, arr, 1.5\n", kDefaultMatrixNote + "POLYLINE 3, arr, 0, , 7, , , , , 1\n"},
+      {"VPOLYGON 2, 7, 3, arr, 1.5, 6, 7, 8, 9\n",
        kDefaultMatrixNote + "POLYLINE 3, arr, 0, 8, 7, 9, , , , 1\n"},
-      {7, "POLYLINE 4, arr, 1.5, 7, 12, 1, 3",
+      {"VPOLYGON 2, 3+4, 1+2, arr, 1.5\n",
+       kDefaultMatrixNote + "POLYLINE 3, arr, 0, , 7, , , , , 1\n"},
+      {"POLYLINE 4, arr, 1.5, 7, 12, 1, 3\n",
+       kReservedMatrixNote + "POLYLINE, 4, arr, 7, 0, , 3, , , , , 1\n"},
+      {"POLYLINE 4, arr, 1.5, 7, 12, 1, 1+2\n",
        kReservedMatrixNote + "POLYLINE, 4, arr, 7, 0, , 3, , , , , 1\n"},
   });
 }
 
 TEST(GeometryEntity, SplinesKeepTheOldStatementAsRemAndLoseTheirFourthArgument) {
   CheckEntities({
-      {5, "SPLINE sname, arr, 3, 1.5, 7, 8",
+      {"SPLINE sname, arr, 3, 1.5, 7, 8\n",
        kDefaultMatrixNote + "REM SPLINE sname, arr, 3, 1.5, 7, 8\nSPLINE sname, arr, 3, 0, 8\n"},
-      {259, "SPLINE3 sname, arr, 3, 4, 5",
+      {"SPLINE3 sname, arr, 3, 4, 5\n",
        kDefaultMatrixNote + "REM SPLINE3 sname, arr, 3, 4, 5\nSPLINE3 sname, arr, 3, 0\n"},
-      {5, "SPLINE sname, arr, 3, 1.5",
+      {"SPLINE sname, arr, 3, 1.5\n",
        kDefaultMatrixNote + "REM SPLINE sname, arr, 3, 1.5\nSPLINE sname, arr, 3, 0\n"},
   });
 }
