@@ -13,7 +13,7 @@ namespace {
 constexpr char kHeaderMarker[8] = {'T', 'a', 'r', 'v', 'i', 'n', '\0', '\0'};
 constexpr int kPoolGrowth = 4096;
 // The report of a statement whose arguments cannot be collected: the text of the last argument
-// read, after a blank.
+// read, after a blank, in place of the statement. Deliberate: converted files have it.
 constexpr char kUncollectedStatement[] = " %s\n";
 }  // namespace
 
@@ -45,8 +45,9 @@ void StatementLoop(FileState& file) {
     int count = CollectArguments(file.source, file.args, file.statement_text, file.eval,
                                  entry.slot_count, entry.signature);
     if (count < 0) {
-      if (file.statement_text[0])
+      if (file.statement_text[0]) {
         Write(file.out, kUncollectedStatement, file.statement_text.data());
+      }
       continue;
     }
     ConvertStatement(file, entry, count);

@@ -14,8 +14,9 @@ constexpr int kArgumentAreaSize = 3008;
 constexpr int kArgumentAreaHighEnd = 3001;  // text copies are placed downward from here
 constexpr int kStatementTextSize = 3901;    // 3900 characters and the terminator
 
-// Where each argument's text is gathered, and where the classifier and the handlers read the
-// statements they write back.
+// A statement's text, 3900 characters at most. The file's own (the StatementText) is where each
+// argument's text is gathered and where the classifier and the handlers read the statements they
+// write back.
 using StatementText = std::array<char, kStatementTextSize>;
 
 constexpr int kRecordArgument = 0;  // status of a record that holds an argument (maybe empty)

@@ -12,7 +12,8 @@ int HandleRem(StatementInput& in, const char* word);
 int HandleOnGoto(StatementInput& in, const char* word);
 int HandleLineMarker(StatementInput& in, const char* word);
 
-// A label ":NAME", written back like a remark; `word` begins with the colon. A name defined twice
+// A label ":NAME", written back like a remark (so a label alone on its line gets a blank after it:
+// deliberate, converted files have it); `word` begins with the colon. A name defined twice
 // (alike in its first 12 characters, letter case ignored) or one past the table's capacity is
 // reported on `console` and ends the file.
 int DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, std::FILE* console,
