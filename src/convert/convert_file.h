@@ -15,6 +15,9 @@ void ConvertFile(ConverterState& run, const ConversionInputs& inputs, std::strin
 std::string ConvertText(ConverterState& run, std::string_view source_bytes,
                         const ConversionInputs& inputs = {});
 
-// Skips the seven-byte marker "Tarvin" and a zero byte at the start of the source, if present.
-void CheckSourceHeader(FileState& file);
+// Skips the seven-byte marker "Tarvin" and a zero byte at the start of a freshly loaded source, if
+// present.
+void CheckSourceHeader(SourceReader& source);
+// Converts statement after statement until the source ends, the user interrupts or a statement
+// ends the file's conversion.
 void StatementLoop(FileState& file);

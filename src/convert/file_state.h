@@ -3,7 +3,6 @@
 // statement loop runs. The modules below take only the parts of it they use.
 #pragma once
 
-#include <array>
 #include <csignal>
 #include <cstdio>
 
@@ -13,8 +12,10 @@
 #include "expr/symbol_table.h"
 #include "pool/pool.h"
 #include "source/arguments.h"
+#include "source/classifier.h"
 #include "source/labels.h"
 #include "source/reader.h"
+#include "source/statement_input.h"
 
 // What the run hands to each file's conversion besides the source and the writer.
 struct ConversionInputs {
@@ -36,7 +37,7 @@ struct FileState {
   Evaluator eval;
   LabelTable labels;
   ArgumentStack args;
-  std::array<char, kStatementTextSize> statement_text{};  // StatementText
+  StatementText statement_text{};
 
   FileState(ConverterState& run_state, const ConversionInputs& given, Writer& writer)
       : run(run_state), inputs(given), out(writer) {}
@@ -49,5 +50,10 @@ void SetUpFileState(FileState& file);
 
 // True once the user has asked the run to stop (Ctrl-C).
 inline bool EscapePending(const ConversionInputs& inputs) {
-  return inputs.interrupt && *inputs.interrupt != 0;
+  return EscapePending(inputs.interrupt);
+}
+
+// The parts of the file's storage that the statement handlers work on.
+inline StatementInput StatementInputOf(FileState& file) {
+  return {file.source, file.out, file.statement_text, file.eval};
 }

@@ -14,6 +14,11 @@ constexpr int kArgumentAreaSize = 3008;
 constexpr int kArgumentAreaHighEnd = 3001;  // text copies are placed downward from here
 constexpr int kStatementTextSize = 3901;    // 3900 characters and the terminator
 
+// A statement's text, 3900 characters at most. The file's own (the StatementText) is where each
+// argument's text is gathered and where the classifier and the handlers read the statements they
+// write back.
+using StatementText = std::array<char, kStatementTextSize>;
+
 constexpr int kRecordArgument = 0;  // status of a record that holds an argument (maybe empty)
 constexpr int kRecordBlank = 999;   // status of the end record and every record after it
 

@@ -3,8 +3,22 @@
 // statement (evaluated and written back as read).
 #pragma once
 
-struct FileState;
+#include <csignal>
+#include <cstdio>
 
-// A CommandTable row (0 or more); -1 when the source has ended, the user interrupted or a handler
-// gave up; any other negative value when the statement has been dealt with.
-int ClassifyStatement(FileState& file);
+#include "source/arguments.h"
+#include "source/labels.h"
+#include "source/statement_input.h"
+
+// True once the user has asked the run to stop (Ctrl-C). `interrupt` is the flag the interrupt
+// handler sets, null when nothing can interrupt.
+inline bool EscapePending(const volatile std::sig_atomic_t* interrupt) {
+  return interrupt && *interrupt != 0;
+}
+
+// A CommandTable row (0 or more), with the keyword in record 0 of `args` and the cursor on record
+// 1; -1 when the source has ended, the user interrupted or a handler gave up; any other negative
+// value when the statement has been dealt with. Labels go into `labels`, a label defined twice is
+// reported on `console`.
+int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& labels,
+                      std::FILE* console, const volatile std::sig_atomic_t* interrupt);

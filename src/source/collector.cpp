@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "convert/file_state.h"
 #include "base/ascii.h"
+#include "expr/evaluator.h"
+#include "source/reader.h"
 
 namespace {
 
@@ -26,35 +27,37 @@ struct GatheredArgument {
   bool written_too_long = false;
 };
 
+// The reading of one statement's arguments: the source, the StatementText each argument is
+// gathered in, and the argument in hand.
 struct Collection {
-  FileState& file;
+  SourceReader& source;
+  StatementText& text;
   GatheredArgument arg;
   int last_char = 0;  // the last character the collector read
 };
 
 int Next(Collection& co) {
-  co.last_char = GetSourceChar(co.file.source);
+  co.last_char = GetSourceChar(co.source);
   return co.last_char;
 }
 void Unget(Collection& co, int c) {
-  UngetSourceChar(co.file.source, c);
+  UngetSourceChar(co.source, c);
 }
 
-bool IsOctal(int c) {
-  return c >= 0 && IsOctalDigit(static_cast<char>(c));
-}
 // Letters, digits, punctuation marks and the bytes above 127: the characters an argument keeps.
 bool IsVisible(int c) {
   return c > ' ' && c != 127;
 }
-bool CountsParentheses(int kind_class) {
-  return kind_class >= 1 && kind_class <= 4;
+// The classes read as expressions, whose values the translator computes.
+bool IsNumeric(ArgClass kind_class) {
+  return kind_class == kInteger || kind_class == kSecondInteger || kind_class == kShortReal ||
+         kind_class == kReal;
 }
 
 // Appends to the decoded text; false when the 3900 bytes are used up.
 bool Keep(Collection& co, int c) {
-  co.file.statement_text[co.arg.length++] = static_cast<char>(c);
-  co.file.statement_text[co.arg.length] = '\0';
+  co.text[co.arg.length++] = static_cast<char>(c);
+  co.text[co.arg.length] = '\0';
   return co.arg.length < kGatherLimit;
 }
 
@@ -131,11 +134,11 @@ bool GatherEscape(Collection& co) {
       break;
   }
   escape[1] = static_cast<char>(c);
-  if (IsOctal(c)) {
+  if (IsOctalDigit(c)) {
     int c2 = Next(co);
-    if (IsOctal(c2)) {
+    if (IsOctalDigit(c2)) {
       int c3 = Next(co);
-      if (IsOctal(c3)) {
+      if (IsOctalDigit(c3)) {
         value = ((c - '0') * 64 + (c2 - '0') * 8 + (c3 - '0')) & 0xff;
         escape[2] = static_cast<char>(c2);
         escape[3] = static_cast<char>(c3);
@@ -194,18 +197,18 @@ void GatherLiteral(Collection& co, int quote) {
   }
 }
 
-// Skips the blanks and tabs in front of the argument and gathers it; `kind_class` becomes 0 when
-// a class-8 slot receives a string literal.
-void GatherArgument(Collection& co, int& kind_class) {
+// Skips the blanks and tabs in front of the argument and gathers it; `kind_class` becomes kText
+// when a kItem slot receives a string literal.
+void GatherArgument(Collection& co, ArgClass& kind_class) {
   co.arg = GatheredArgument{};
-  co.file.statement_text[0] = '\0';
+  co.text[0] = '\0';
   int c = Next(co);
   while (c == ' ' || c == '\t') c = Next(co);
-  if ((c == '"' || c == '`') && (kind_class == 0 || kind_class == 8)) {
-    kind_class = 0;
+  if ((c == '"' || c == '`') && (kind_class == kText || kind_class == kItem)) {
+    kind_class = kText;
     GatherLiteral(co, c);
   } else {
-    GatherPlain(co, c, CountsParentheses(kind_class) || kind_class == 8);
+    GatherPlain(co, c, IsNumeric(kind_class) || kind_class == kItem);
   }
 }
 
@@ -245,11 +248,12 @@ bool FitsInt32(double value) {
 
 enum class Stored { kArgument, kEmpty, kFailed };
 
-// Stores the gathered argument in `record` by its class.
-Stored StoreArgument(Collection& co, int kind_class, ArgumentRecord& record) {
+// Stores the gathered argument in `record` by its class, text copies and reals in the area of
+// `args`, expressions evaluated by `eval`.
+Stored StoreArgument(const Collection& co, ArgumentStack& args, Evaluator& eval,
+                     ArgClass kind_class, ArgumentRecord& record) {
   const GatheredArgument& arg = co.arg;
-  const char* text = co.file.statement_text.data();
-  ArgumentStack& args = co.file.args;
+  const char* text = co.text.data();
   if (arg.depth != 0) return Stored::kFailed;
   if (arg.literal) {
     if (arg.written_too_long) return Stored::kFailed;
@@ -261,31 +265,31 @@ Stored StoreArgument(Collection& co, int kind_class, ArgumentRecord& record) {
   record.status = kRecordArgument;
   if (arg.length == 0 && !arg.literal) return Stored::kEmpty;
   switch (kind_class) {
-    case 0:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
+    case kText:
+    case kWord:
+    case kName:
+    case kVariable:
+    case kItem:
       if (!CopyIntoArea(args, text, arg.length, record)) return Stored::kFailed;
       return Stored::kArgument;
-    case 1:
-    case 2:
-    case 3:
-    case 4: {
-      std::array<char, kStatementTextSize> copy;
+    case kInteger:
+    case kSecondInteger:
+    case kShortReal:
+    case kReal: {
+      StatementText copy;
       std::memcpy(copy.data(), text, static_cast<size_t>(arg.length) + 1);
-      const double* value = EvaluateText(co.file.eval, copy.data());
+      const double* value = EvaluateText(eval, copy.data());
       if (!value) return Stored::kFailed;
-      if (kind_class <= 2 && !FitsInt32(*value)) return Stored::kFailed;
-      if (kind_class == 1) record.int_value = TruncateToInt32(*value);
-      if (kind_class == 2) record.int_value2 = TruncateToInt32(*value);
-      if (kind_class == 3) record.short_real = static_cast<float>(*value);
-      if (kind_class == 4 && !PutRealIntoArea(args, *value, record)) return Stored::kFailed;
+      bool integer = kind_class == kInteger || kind_class == kSecondInteger;
+      if (integer && !FitsInt32(*value)) return Stored::kFailed;
+      if (kind_class == kInteger) record.int_value = TruncateToInt32(*value);
+      if (kind_class == kSecondInteger) record.int_value2 = TruncateToInt32(*value);
+      if (kind_class == kShortReal) record.short_real = static_cast<float>(*value);
+      if (kind_class == kReal && !PutRealIntoArea(args, *value, record)) return Stored::kFailed;
       return Stored::kArgument;
     }
-    default:
-      return Stored::kFailed;
   }
+  return Stored::kFailed;  // a class the signatures do not use
 }
 
 // Moves the stack cursor to the next record and makes it blank; false at the stack's end.
@@ -295,11 +299,11 @@ bool NextRecord(ArgumentStack& args) {
   return true;
 }
 
-void Finish(Collection& co) {
+// Reads to the end of the line and readies the stack for the converter.
+void Finish(Collection& co, ArgumentStack& args) {
   if (co.last_char != '\n') {
     for (int c = Next(co); c != '\n' && c != -1;) c = Next(co);
   }
-  ArgumentStack& args = co.file.args;
   args.gap_start = args.area ? args.area + args.area_low : nullptr;
   args.gap_size = args.area_high - args.area_low;
   args.cursor = 0;
@@ -308,13 +312,12 @@ void Finish(Collection& co) {
 
 }  // namespace
 
-int CollectArguments(FileState& file, int slot_count, const unsigned char* signature) {
-  ArgumentStack& args = file.args;
+int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& text,
+                     Evaluator& eval, int slot_count, const ArgKind* signature) {
   args.area_low = 0;
   args.area_high = kArgumentAreaHighEnd;
-  file.statement_text[0] = '\0';
-  if (slot_count > 0 && !signature) return -1;
-  Collection co{file, {}, 0};
+  text[0] = '\0';
+  Collection co{source, text, {}, 0};
   bool reading = slot_count > 0;
   int count = 0;
   for (int i = 0;; ++i) {
@@ -322,25 +325,25 @@ int CollectArguments(FileState& file, int slot_count, const unsigned char* signa
       if (!reading) break;
       i = slot_count - 1;
     }
-    unsigned char b = signature[i];
-    int kind_class = b & kKindClassMask;
-    bool optional = (b & kKindOptional) != 0;
-    bool repeating = (b & kKindRepeats) != 0;
+    ArgKind slot = signature[i];
+    ArgClass kind_class = ClassOf(slot);
+    bool optional = (slot & kKindOptional) != 0;
+    bool repeating = (slot & kKindRepeats) != 0;
     if (args.kind_cursor < 0 || args.kind_cursor >= kArgumentKindCapacity) return -1;
     if (args.cursor < 1 || args.cursor >= kArgumentRecordCapacity) return -1;
-    unsigned char& kind = args.kinds[args.kind_cursor];
+    ArgKind& kind = args.kinds[args.kind_cursor];
     bool empty = true;
     if (reading) {
       GatherArgument(co, kind_class);
       if (co.arg.failed) return -1;
-      Stored stored = StoreArgument(co, kind_class, args.records[args.cursor]);
+      Stored stored = StoreArgument(co, args, eval, kind_class, args.records[args.cursor]);
       if (stored == Stored::kFailed) return -1;
       empty = stored == Stored::kEmpty;
       if (co.arg.end != ArgumentEnd::kComma || (i == slot_count - 1 && !repeating)) {
         reading = false;
       }
       if (!empty) {
-        kind = static_cast<unsigned char>(kind_class);
+        kind = kind_class;
         if (!NextRecord(args)) return -1;
       } else if (repeating && !reading) {
         break;  // the empty record stays under the cursor
@@ -352,11 +355,11 @@ int CollectArguments(FileState& file, int slot_count, const unsigned char* signa
     }
     if (empty) {
       if (!optional) return -1;
-      kind = static_cast<unsigned char>(kind_class | kKindOptional);
+      kind = static_cast<ArgKind>(kind_class | kKindOptional);
     }
     ++count;
     ++args.kind_cursor;
   }
-  Finish(co);
+  Finish(co, args);
   return count;
 }

@@ -3,9 +3,15 @@
 // record's text and their decoded value in the text copy.
 #pragma once
 
-struct FileState;
+#include "source/arguments.h"
 
-// The number of argument slots processed, or -1 when the arguments cannot be collected (the
-// StatementText then holds the text of the last argument read, and the rest of the line is left
-// unread). Expects the ArgumentStack cursor on record 1, as the classifier leaves it.
-int CollectArguments(FileState& file, int slot_count, const unsigned char* signature);
+struct Evaluator;
+struct SourceReader;
+
+// Reads the arguments from `source`, gathering each in `text`, and evaluates the numeric ones with
+// `eval`. The number of argument slots processed, or -1 when the arguments cannot be collected
+// (`text` then holds the text of the last argument read, and the rest of the line is left unread).
+// Expects the ArgumentStack cursor on record 1, as the classifier leaves it; `signature` holds
+// `slot_count` kind bytes (it may be null for none).
+int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& text,
+                     Evaluator& eval, int slot_count, const ArgKind* signature);

@@ -5,8 +5,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "convert/file_state.h"
 #include "base/ascii.h"
+#include "base/writer.h"
+#include "expr/evaluator.h"
+#include "expr/symbol_table.h"
+#include "source/reader.h"
 
 namespace {
 
@@ -15,12 +18,12 @@ constexpr int kArrayTextLimit = kStatementTextSize - 2;        // 3899 character
 constexpr int kInitialValueLineLimit = 512;
 constexpr int kLineWordLimit = 6;
 
-constexpr const char* kLocalFormat = "LOCAL %s\n";
-constexpr const char* kKeywordFormat = "%s ";
-constexpr const char* kCharFormat = "%c";
-constexpr const char* kCarriageReturnText = "\\r";
-constexpr const char* kLineFormat = "%s";
-constexpr const char* kArrayTextFormat = " %s";
+// The LOCAL statement, its keyword in capitals. Its text keeps its own line end, so an empty line
+// follows the statement: deliberate, converted files have it.
+constexpr char kLocalStatement[] = "LOCAL %s\n";
+// A carriage return inside a type declaration's text is written as backslash and r: deliberate,
+// converted files have it.
+constexpr char kWrittenCarriageReturn[] = "\\r";
 
 struct DeclarationType {
   const char* name;
@@ -61,7 +64,7 @@ int DeclarationTypeOf(std::string_view word) {
 
 // One dimension's text (blanks already removed): digits only are a decimal number, anything else
 // an expression for the translator. False when the translator rejects it.
-bool DimensionValue(FileState& file, char* text, int32_t& value) {
+bool DimensionValue(Evaluator& eval, char* text, int32_t& value) {
   bool digits = *text != '\0';
   for (const char* p = text; *p; ++p) digits = digits && IsAsciiDigit(*p);
   if (digits) {
@@ -70,7 +73,7 @@ bool DimensionValue(FileState& file, char* text, int32_t& value) {
     value = n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
     return true;
   }
-  const double* result = EvaluateText(file.eval, text);
+  const double* result = EvaluateText(eval, text);
   if (!result) return false;
   value = TruncateToInt32(*result);
   return true;
@@ -78,9 +81,8 @@ bool DimensionValue(FileState& file, char* text, int32_t& value) {
 
 // Defines a declared variable unless it exists already with the same type and dimensions (a
 // new dimension of 0 matches any).
-bool DeclareVariable(FileState& file, const char* name, int type, int count,
+bool DeclareVariable(SymbolTable& symbols, const char* name, int type, int count,
                      const int32_t* dimensions) {
-  SymbolTable& symbols = file.symbols;
   int existing = LoadVariable(symbols, name, nullptr);
   if (existing < 0 || existing != count) {
     return DefineVariable(symbols, name, type, count, dimensions) == 0;
@@ -127,8 +129,8 @@ bool IsLineMarkerWord(const char* p) {
 
 // The initial values "{ v, v, ... }" of an ARRAY, over as many lines as needed, each line written
 // as read. -4 when the closing brace has been read, -1 on a malformed block.
-int ReadInitialValues(FileState& file, int type) {
-  const SymbolTable& symbols = file.symbols;
+int ReadInitialValues(StatementInput& in, int type) {
+  const SymbolTable& symbols = *in.eval.symbols;
   unsigned char* at = CurrentDataStart(symbols);
   // Only the elements take values: a STRING's terminator lies behind its last character.
   const unsigned char* end = at;
@@ -137,10 +139,10 @@ int ReadInitialValues(FileState& file, int type) {
     end = at + elements * TypeElementSize(type);
   }
   bool brace_expected = true;
-  char* line = file.statement_text.data();
+  char* line = in.text.data();
   for (;;) {
-    if (!ReadSourceLine(file.source, line, kInitialValueLineLimit)) return -1;
-    Write(file.out, kLineFormat, line);
+    if (!ReadSourceLine(in.source, line, kInitialValueLineLimit)) return -1;
+    WriteText(in.out, line);
     char* p = SkipBlanks(line);
     if (*p == '\0') continue;
     if (*p == '#') {
@@ -211,7 +213,7 @@ Declarator NextDeclarator(char* position) {
   }
 }
 
-int ParseDeclarator(FileState& file, char* declarator, bool at_names, int expected_type,
+int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expected_type,
                     int max_count, int32_t* dimensions) {
   char* p = SkipBlanks(declarator);
   char* name = p;
@@ -232,33 +234,33 @@ int ParseDeclarator(FileState& file, char* declarator, bool at_names, int expect
     if (*p != '[' || count >= max_count) return -1;
     p = SkipBlanks(p + 1);
     if (*p == ']') return -1;
-    std::array<char, kStatementTextSize> text;
+    StatementText text;
     size_t length = 0;
     for (; *p && *p != ']'; ++p) {
       if (!IsAsciiBlank(*p) && length + 1 < text.size()) text[length++] = *p;
     }
     if (*p != ']') return -1;
     text[length] = '\0';
-    if (!DimensionValue(file, text.data(), dimensions[count++])) return -1;
+    if (!DimensionValue(eval, text.data(), dimensions[count++])) return -1;
     p = SkipBlanks(p + 1);
   }
   size_t name_length = static_cast<size_t>(name_end - name);
   std::memmove(declarator, name, name_length);
   declarator[name_length] = '\0';
-  if (expected_type != 0 && SymbolTypeOf(file.symbols, declarator, nullptr) != expected_type) {
+  if (expected_type != 0 && SymbolTypeOf(*eval.symbols, declarator, nullptr) != expected_type) {
     return -1;
   }
   return count;
 }
 
-int HandleTypeDecl(FileState& file, const char* word, int) {
-  std::array<char, kStatementTextSize> text;
+int HandleTypeDecl(StatementInput& in, const char* word) {
+  StatementText text;
   int type = 0;
   int max_count = kMaxDimensions;
   Declarator declarator;
   if (EqualNoCase(word, "LOCAL")) {
-    if (!ReadSourceLine(file.source, text.data(), kDeclarationTextLimit)) return -1;
-    Write(file.out, kLocalFormat, text.data());
+    if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return -1;
+    Write(in.out, kLocalStatement, text.data());
     declarator = NextDeclarator(text.data());
     if (!declarator.text) return -1;
     type = DeclarationTypeOf(declarator.text);
@@ -273,38 +275,41 @@ int HandleTypeDecl(FileState& file, const char* word, int) {
   } else {
     type = DeclarationTypeOf(word);
     if (type == 0) return -1;
-    if (!ReadSourceLine(file.source, text.data(), kDeclarationTextLimit)) return -1;
-    Write(file.out, kKeywordFormat, word);
+    if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return -1;
+    Write(in.out, kKeywordWrittenBack, word);
     for (const char* c = text.data(); *c; ++c) {
       if (*c == '\r') {
-        Write(file.out, kCarriageReturnText);
+        WriteText(in.out, kWrittenCarriageReturn);
       } else {
-        Write(file.out, kCharFormat, *c);
+        WriteSourceChar(in.out, *c);
       }
     }
     declarator = NextDeclarator(text.data());
   }
+  SymbolTable& symbols = *in.eval.symbols;
   int counted = 0;
   for (; declarator.text; declarator = NextDeclarator(declarator.next)) {
     if (declarator.end == DeclaratorEnd::kBlank) return -1;
     int32_t dimensions[kMaxDimensions] = {};
-    int count = ParseDeclarator(file, declarator.text, false, 0, max_count, dimensions);
+    int count = ParseDeclarator(in.eval, declarator.text, false, 0, max_count, dimensions);
     if (count < 0) return -1;
-    if (type != 0 && !DeclareVariable(file, declarator.text, type, count, dimensions)) return -1;
+    if (type != 0 && !DeclareVariable(symbols, declarator.text, type, count, dimensions)) {
+      return -1;
+    }
     ++counted;
   }
   if (declarator.error || counted == 0) return -1;
   return -2;
 }
 
-int HandleArrayDecl(FileState& file, const char* word, int) {
-  SkipSourceBlanks(file.source);
-  char* text = file.statement_text.data();
+int HandleArrayDecl(StatementInput& in, const char* word) {
+  SkipSourceBlanks(in.source);
+  char* text = in.text.data();
   int length = 0;
   int depth = 0;
   bool initial_values = false;
   while (length < kArrayTextLimit) {
-    int c = GetSourceChar(file.source);
+    int c = GetSourceChar(in.source);
     if (c == -1 || c == '\n') break;
     if (c == '=' && depth == 0) {
       initial_values = true;
@@ -315,18 +320,19 @@ int HandleArrayDecl(FileState& file, const char* word, int) {
     text[length++] = static_cast<char>(c);
   }
   text[length] = '\0';
-  Write(file.out, kLineFormat, word);
-  Write(file.out, kArrayTextFormat, text);
-  if (initial_values) Write(file.out, "=");
+  Write(in.out, kKeywordWrittenBack, word);
+  WriteText(in.out, text);
+  if (initial_values) WriteText(in.out, "=");
   int32_t dimensions[kMaxDimensions] = {};
-  int count = ParseDeclarator(file, text, false, 0, kMaxDimensions, dimensions);
+  int count = ParseDeclarator(in.eval, text, false, 0, kMaxDimensions, dimensions);
   if (count < 1) return -1;
-  if (DefineVariable(file.symbols, text, kTypeImplied, count, dimensions) != 0) return -1;
-  int type = SymbolTypeOf(file.symbols, text, nullptr);
+  SymbolTable& symbols = *in.eval.symbols;
+  if (DefineVariable(symbols, text, kTypeImplied, count, dimensions) != 0) return -1;
+  int type = SymbolTypeOf(symbols, text, nullptr);
   if (type == kTypeSlist) return -1;
   if (!initial_values) {
-    Write(file.out, "\n");
+    WriteText(in.out, "\n");
     return -4;
   }
-  return ReadInitialValues(file, type);
+  return ReadInitialValues(in, type);
 }

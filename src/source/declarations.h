@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-struct FileState;
+#include "source/statement_input.h"
 
 // ARRAY name[d]... with optional initial values "= { v, v, ... }" over as many lines as needed.
 // -4 done, -1 error.
-int HandleArrayDecl(FileState& file, const char* word, int capacity);
+int HandleArrayDecl(StatementInput& in, const char* word);
 // A type keyword or LOCAL (with or without a type keyword) and its declarators. -2 done, -1 error.
-int HandleTypeDecl(FileState& file, const char* word, int capacity);
+int HandleTypeDecl(StatementInput& in, const char* word);
 
 enum class DeclaratorEnd {
   kNone,   // no declarator was found
@@ -33,6 +33,7 @@ Declarator NextDeclarator(char* position);
 // Checks the name and reads the dimensions of a declarator, which is left holding only the name.
 // The number of dimensions (0 for a scalar), or -1 when the name or a dimension is malformed, a
 // dimension expression is rejected, there are more than `max_count` dimensions or the name's type
-// is not `expected_type` (unless that is 0).
-int ParseDeclarator(FileState& file, char* declarator, bool at_names, int expected_type,
+// is not `expected_type` (unless that is 0). Dimension expressions go to `eval`, the name's type
+// comes from its SymbolTable.
+int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expected_type,
                     int max_count, int32_t* dimensions);

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-struct FileState;
+struct StatementInput;
 
-// Takes the word as read and the word buffer's capacity; returns what the classifier passes on.
-using DirectiveHandler = int (*)(FileState& file, const char* word, int capacity);
+// Takes the word as read; returns what the classifier passes on.
+using DirectiveHandler = int (*)(StatementInput& in, const char* word);
 
 struct DirectiveEntry {
   const char* keyword;  // at most 11 characters

@@ -1,10 +1,10 @@
 #include "source/directives.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "convert/file_state.h"
 #include "base/ascii.h"
+#include "base/writer.h"
+#include "source/reader.h"
 
 namespace {
 
@@ -19,45 +19,48 @@ bool LabelDefined(const LabelTable& labels, const char* name) {
   return false;
 }
 
-}  // namespace
-
-int HandleRem(FileState& file, const char* word, int) {
-  Write(file.out, "%s ", word);
+// The keyword and the rest of its line as read; -1 when the source ends before the line end.
+int WriteRemark(SourceReader& source, Writer& out, const char* word) {
+  Write(out, kKeywordWrittenBack, word);
   for (;;) {
-    int c = GetSourceChar(file.source);
+    int c = GetSourceChar(source);
     if (c == -1) return -1;
     if (c == '\n') break;
-    Write(file.out, "%c", c);
+    WriteSourceChar(out, c);
   }
-  Write(file.out, "\n");
+  WriteText(out, "\n");
   return -4;
 }
 
-int HandleOnGoto(FileState& file, const char* word, int) {
-  char* text = file.statement_text.data();
-  if (!ReadSourceLineCrlf(file.source, text, kOnTextLength)) return -1;
+}  // namespace
+
+int HandleRem(StatementInput& in, const char* word) {
+  return WriteRemark(in.source, in.out, word);
+}
+
+int HandleOnGoto(StatementInput& in, const char* word) {
+  char* text = in.text.data();
+  if (!ReadSourceLineCrlf(in.source, text, kOnTextLength)) return -1;
   if (FindNoCase(text, " GOTO") < 0 && FindNoCase(text, "\tGOTO") < 0) return -1;
-  Write(file.out, "%s %s", word, text);
+  Write(in.out, kKeywordWrittenBack, word);
+  WriteText(in.out, text);
   return -4;
 }
 
-int HandleLineMarker(FileState& file, const char*, int) {
+int HandleLineMarker(StatementInput& in, const char*) {
   char marker[kLineMarkerLength + 1];
-  ReadSourceLine(file.source, marker, kLineMarkerLength);
+  ReadSourceLine(in.source, marker, kLineMarkerLength);
   return -2;
 }
 
-int DefineLabel(FileState& file, const char* word, int capacity) {
+int DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, std::FILE* console,
+                const char* word) {
   char name[kLabelNameCapacity] = {};
-  if (word[0] != '\0') {
-    size_t length = strnlen(word + 1, kLabelNameLength);
-    std::memcpy(name, word + 1, length);
-  }
-  HandleRem(file, word, capacity);
+  std::memcpy(name, word + 1, strnlen(word + 1, kLabelNameLength));
+  WriteRemark(source, out, word);
   if (name[0] == '\0') return -3;
-  LabelTable& labels = file.labels;
   if (LabelDefined(labels, name) || labels.count >= kLabelCapacity) {
-    std::fprintf(file.inputs.console, "%s", name);
+    std::fputs(name, console);
     return -1;
   }
   std::memcpy(labels.names[labels.count].data(), name, sizeof name);

@@ -1,9 +1,6 @@
 #include "source/reader.h"
 
 #include "base/ascii.h"
-
-#include <cstdio>
-
 #include "base/writer.h"
 
 void LoadSource(SourceReader& source, std::string_view bytes) {
@@ -87,7 +84,7 @@ bool ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) 
     buffer[stored++] = static_cast<char>(c);
     if (c == '\n') break;
   }
-  if (n >= 0) buffer[stored] = '\0';
+  buffer[stored] = '\0';
   return stored > 0;
 }
 
@@ -95,9 +92,6 @@ bool ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) 
 
 int GetSourceChar(SourceReader& source) {
   return ReadFolded(source, true);
-}
-int GetSourceCharCrlf(SourceReader& source) {
-  return ReadFolded(source, false);
 }
 
 void UngetSourceChar(SourceReader& source, int c) {
@@ -112,10 +106,6 @@ void UngetSourceChar(SourceReader& source, int c) {
   source.pushback[2] = c;
 }
 
-void ResetSourceInput(SourceReader& source) {
-  source.pushback = {};
-}
-
 bool ReadSourceLine(SourceReader& source, char* buffer, int n) {
   return ReadLineWith(source, buffer, n, true);
 }
@@ -126,10 +116,10 @@ bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
 int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity) {
   int c = GetSourceChar(source);
   while (IsAsciiBlank(c)) {
-    Write(out, "%c", c);
+    WriteSourceChar(out, c);
     c = GetSourceChar(source);
   }
-  if (c == -1 || capacity < 2) return -1;
+  if (c == -1) return -1;
   int used = 0;
   buffer[used++] = static_cast<char>(c);
   if (!IsAsciiLetter(c) && c != '#' && c != ':') {
@@ -174,7 +164,7 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
 void ReadSourceToken(SourceReader& source, char* buffer, int capacity) {
   int c = GetSourceChar(source);
   while (IsAsciiBlank(c)) c = GetSourceChar(source);
-  if (c == -1 || capacity < 1) return;
+  if (c == -1) return;
   int stored = 0;
   while (c != -1 && !IsAsciiBlank(c) && stored < capacity - 1) {
     buffer[stored++] = static_cast<char>(c);
@@ -191,19 +181,17 @@ int SkipSourceBlanks(SourceReader& source) {
   return c;
 }
 
+void WriteSourceChar(Writer& out, int c) {
+  Write(out, "%c", c);
+}
+
 long TellSource(const SourceReader& source) {
   long occupied = 0;
   for (int slot : source.pushback) occupied += slot != 0;
   return static_cast<long>(source.pos) - occupied;
 }
 
-int SeekSource(SourceReader& source, long offset, int origin) {
+void SeekSource(SourceReader& source, long position) {
   source.pushback = {};
-  long base = origin == SEEK_SET   ? 0
-              : origin == SEEK_CUR ? static_cast<long>(source.pos)
-              : origin == SEEK_END ? static_cast<long>(source.data.size())
-                                   : -1;
-  if (base < 0 || offset < -base) return -1;
-  source.pos = static_cast<size_t>(base + offset);
-  return 0;
+  source.pos = static_cast<size_t>(position);
 }

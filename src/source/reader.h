@@ -23,25 +23,29 @@ void LoadSource(SourceReader& source, std::string_view bytes);
 int GetRawSourceChar(SourceReader& source);
 // Next character after pushback, line-end folding and joining of lines that end in a backslash.
 int GetSourceChar(SourceReader& source);
-// As GetSourceChar, but joins lines only after a backslash followed by CR and LF.
-int GetSourceCharCrlf(SourceReader& source);
 void UngetSourceChar(SourceReader& source, int c);
-void ResetSourceInput(SourceReader& source);
 
 // Stores up to n characters, stopping after a line feed or at the end; `buffer` needs n + 1 bytes.
 // False when nothing was stored.
 bool ReadSourceLine(SourceReader& source, char* buffer, int n);
+// As ReadSourceLine, but a backslash joins two lines only when a lone carriage return stands
+// between it and the line end (a CR LF reads as one line feed, which this reader does not join).
 bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n);
 
-// Reads a statement's first word, copying the white space in front of it to `out`.
-// -1: the source has ended; 0: a clean word; 1: an expression or other non-keyword statement.
+// Reads a statement's first word into `buffer` (at least 2 bytes), copying the white space in front
+// of it to `out`. -1: the source has ended; 0: a clean word; 1: an expression or other non-keyword
+// statement.
 int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity);
-// Skips white space and stores the next token; at the end the buffer is left as it was.
+// Skips white space and stores the next token (`buffer` holds at least 1 byte); at the end the
+// buffer is left as it was.
 void ReadSourceToken(SourceReader& source, char* buffer, int capacity);
 // The first character that is not white space (pushed back), or -1.
 int SkipSourceBlanks(SourceReader& source);
 
+// Writes a character as read to `out` (a byte 0 too).
+void WriteSourceChar(Writer& out, int c);
+
 // The read position less one for every occupied pushback slot.
 long TellSource(const SourceReader& source);
-// Empties the pushback and sets the read position (origin as for fseek); 0 on success.
-int SeekSource(SourceReader& source, long offset, int origin);
+// Empties the pushback and reads on from `position`, a place TellSource gave.
+void SeekSource(SourceReader& source, long position);

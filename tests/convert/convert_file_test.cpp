@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
-
 
 namespace {
 std::string Convert(std::string_view source) {
@@ -28,4 +28,18 @@ TEST(ConvertFile, InterruptEndsTheFileBeforeItsNextStatement) {
   ConversionInputs inputs;
   inputs.interrupt = &interrupted;
   EXPECT_EQ(ConvertText(run, "x = 1\n", inputs), "");
+}
+
+TEST(ConvertFile, StatementWhoseArgumentsCannotBeCollectedLeavesTheLastArgumentRead) {
+  struct Case {
+    const char* source;
+    const char* converted;
+  } cases[] = {
+      // Required arguments missing: a blank and the last argument replace the statement.
+      {"LINE 1,2\nx = 1\n", " 2\nx = 1\n"},
+      // An empty required argument reports nothing; the rest of the line is the next statement.
+      {"LINE 1,,3\nx = 1\n", "3\nx = 1\n"},
+      {"LINE 1), 2\nx = 1\n", " 1)\n, 2\nx = 1\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Convert(c.source), c.converted) << c.source;
 }

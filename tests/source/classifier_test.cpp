@@ -15,7 +15,11 @@ namespace {
 
 struct Classified : MemoryFile {
   using MemoryFile::MemoryFile;
-  int Classify() { return ClassifyStatement(*file); }
+  int Classify() {
+    StatementInput in = StatementInputOf(*file);
+    return ClassifyStatement(in, file->args, file->labels, file->inputs.console,
+                             file->inputs.interrupt);
+  }
   std::string Keyword() const { return file->args.records[0].text.data(); }
 };
 

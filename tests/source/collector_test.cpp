@@ -7,29 +7,14 @@
 #include <vector>
 
 #include "convert/file_state.h"
+#include "source/signature_notation.h"
 #include "support/memory_file.h"
 
 namespace {
 
-// Signature bytes from the table's notation: "4x3 1?x5 0*" (class digit, ? optional, * repeats,
-// xN for N equal slots).
-std::vector<unsigned char> Signature(std::string_view notation) {
-  std::vector<unsigned char> bytes;
-  for (size_t i = 0; i < notation.size();) {
-    if (notation[i] == ' ') {
-      ++i;
-      continue;
-    }
-    unsigned char b = static_cast<unsigned char>(notation[i++] - '0');
-    int repeat = 1;
-    for (; i < notation.size() && notation[i] != ' '; ++i) {
-      if (notation[i] == '?') b |= kKindOptional;
-      if (notation[i] == '*') b |= kKindRepeats;
-      if (notation[i] == 'x') repeat = std::stoi(std::string(notation.substr(i + 1)));
-    }
-    bytes.insert(bytes.end(), repeat, b);
-  }
-  return bytes;
+// The kind byte of an omitted argument of class `kind_class`.
+constexpr ArgKind Omitted(ArgClass kind_class) {
+  return static_cast<ArgKind>(kind_class | kKindOptional);
 }
 
 // A file state around an in-memory source, positioned as the classifier leaves it after the
@@ -39,14 +24,20 @@ struct Statement : MemoryFile {
     ResetArguments(file->args);
     file->args.cursor = 1;
   }
+  // Collects with the signature written in the command table's notation ("4x3 1?x5").
   int Collect(std::string_view notation) {
-    std::vector<unsigned char> signature = Signature(notation);
-    return CollectArguments(*file, static_cast<int>(signature.size()), signature.data());
+    std::vector<ArgKind> signature;
+    EXPECT_TRUE(ExpandSignature(notation, [&](ArgKind kind) { signature.push_back(kind); }));
+    return Collect(signature);
+  }
+  int Collect(const std::vector<ArgKind>& signature) {
+    return CollectArguments(file->source, file->args, file->statement_text, file->eval,
+                            static_cast<int>(signature.size()), signature.data());
   }
   const ArgumentRecord& Record(int i) const { return file->args.records[i]; }
   std::string Text(int i) const { return Record(i).text.data(); }
   std::string Copy(int i) const { return Record(i).text_copy ? Record(i).text_copy : "(null)"; }
-  unsigned char Kind(int i) const { return file->args.kinds[i]; }
+  ArgKind Kind(int i) const { return file->args.kinds[i]; }
   std::string StatementText() const { return file->statement_text.data(); }
 };
 
@@ -72,8 +63,8 @@ TEST(Collector, RequiredRealsAndOmittedOptionals) {
   }
   EXPECT_EQ(s.Record(4).status, kRecordBlank);
   EXPECT_EQ(s.Text(4), "");
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Kind(i), 4);
-  for (int i = 3; i < 8; ++i) EXPECT_EQ(s.Kind(i), 0x11);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Kind(i), kReal);
+  for (int i = 3; i < 8; ++i) EXPECT_EQ(s.Kind(i), Omitted(kInteger));
   EXPECT_EQ(s.file->args.cursor, 0);
   EXPECT_EQ(s.file->args.kind_cursor, 0);
   // Three reals at the low end and no text copies: the gap runs from there to the high end.
@@ -118,15 +109,15 @@ TEST(Collector, RepeatingSlots) {
     const char* signature;
     int result;
     std::vector<std::string> texts;  // records 1.., then the record under test must be blank
-    std::vector<unsigned char> kinds;
+    std::vector<ArgKind> kinds;
   } cases[] = {
-      {"\"a\", X, Y\n", "0 8*", 3, {"\"a\"", "X", "Y"}, {0, 8, 8}},
-      {"\"a\", \"b\"\n", "0 8*", 2, {"\"a\"", "\"b\""}, {0, 0}},
-      {"\"a\"\n", "0 8*", 1, {"\"a\""}, {0}},
-      {"\"a\",\n", "0 8*", 1, {"\"a\"", ""}, {0}},
+      {"\"a\", X, Y\n", "0 8*", 3, {"\"a\"", "X", "Y"}, {kText, kItem, kItem}},
+      {"\"a\", \"b\"\n", "0 8*", 2, {"\"a\"", "\"b\""}, {kText, kText}},
+      {"\"a\"\n", "0 8*", 1, {"\"a\""}, {kText}},
+      {"\"a\",\n", "0 8*", 1, {"\"a\"", ""}, {kText}},
       {"\n", "7*", 0, {""}, {}},
-      {"1,,2\n", "2? 3?*", 3, {"1", "", "2"}, {2, 0x13, 3}},
-      {"X\n", "6 5? 4*", 2, {"X"}, {6, 0x15}},
+      {"1,,2\n", "2? 3?*", 3, {"1", "", "2"}, {kSecondInteger, Omitted(kShortReal), kShortReal}},
+      {"X\n", "6 5? 4*", 2, {"X"}, {kName, Omitted(kWord)}},
   };
   for (const Case& c : cases) {
     Statement s(c.source);
@@ -166,20 +157,20 @@ TEST(Collector, StringLiteralsKeepTheirWrittenFormAndDecodeTheirValue) {
     ASSERT_EQ(s.Collect("0"), 1) << c.source;
     EXPECT_EQ(s.Text(1), c.text) << c.source;
     EXPECT_EQ(s.Copy(1), c.copy) << c.source;
-    EXPECT_EQ(s.Kind(0), 0) << c.source;  // present, even when empty
+    EXPECT_EQ(s.Kind(0), kText) << c.source;  // present, even when empty
     EXPECT_EQ(s.Rest(), "") << c.source;
   }
 }
 
-TEST(Collector, LiteralInAnExpressionSlotBecomesClassZero) {
+TEST(Collector, LiteralInAnItemSlotBecomesText) {
   Statement s("\"x\"  \t, `y`, z(1, 2)\n");
   ASSERT_EQ(s.Collect("8*"), 3);
   EXPECT_EQ(s.Text(1), "\"x\"");
   EXPECT_EQ(s.Text(2), "\"y\"");
   EXPECT_EQ(s.Text(3), "z(1, 2)");
-  EXPECT_EQ(s.Kind(0), 0);
-  EXPECT_EQ(s.Kind(1), 0);
-  EXPECT_EQ(s.Kind(2), 8);
+  EXPECT_EQ(s.Kind(0), kText);
+  EXPECT_EQ(s.Kind(1), kText);
+  EXPECT_EQ(s.Kind(2), kItem);
 }
 
 TEST(Collector, UnquotedText) {
@@ -191,7 +182,7 @@ TEST(Collector, UnquotedText) {
       {"f(1,2)\n", "0 0", {"f(1", "2)"}},  // classes without parentheses end at commas
       {"g(a,(b,c)), d\n", "8 8", {"g(a,(b,c))", "d"}},
       {"a\tb c ,d\n", "0 0", {"ab c ", "d"}},        // tabs dropped, blanks kept
-      {"  \t\"q\" r,s\n", "5 5", {"\"q\" r", "s"}},  // only classes 0 and 8 know literals
+      {"  \t\"q\" r,s\n", "5 5", {"\"q\" r", "s"}},  // only kText and kItem know literals
       {"a\rb\n", "7", {"ab"}},
   };
   for (const Case& c : cases) {
@@ -211,7 +202,9 @@ TEST(Collector, RestOfTheLineAfterTheLastSlotIsDropped) {
 
 TEST(Collector, NoSlotsReadsTheLineEndLeftBehindTheKeyword) {
   Statement s("\nNEXT");
-  EXPECT_EQ(CollectArguments(*s.file, 0, nullptr), 0);
+  EXPECT_EQ(CollectArguments(s.file->source, s.file->args, s.file->statement_text, s.file->eval, 0,
+                             nullptr),
+            0);
   EXPECT_EQ(s.Rest(), "NEXT");
 }
 
@@ -264,7 +257,7 @@ TEST(Collector, CapacitiesFailTheStatement) {
   EXPECT_EQ(Statement(words(101, 1)).Collect("7*"), -1);
   EXPECT_EQ(Statement("\n").Collect("1?x101"), -1);
   // A slot of no known class cannot be collected.
-  EXPECT_EQ(Statement("1,2\n").Collect("1 9"), -1);
+  EXPECT_EQ(Statement("1,2\n").Collect(std::vector<ArgKind>{kInteger, 9}), -1);
 }
 
 TEST(Collector, RepeatingLastSlotIsUsedAgainForEveryFurtherArgument) {
@@ -277,7 +270,7 @@ TEST(Collector, RepeatingLastSlotIsUsedAgainForEveryFurtherArgument) {
     EXPECT_EQ(*s.Record(i).real_value, i - 2);
   }
   EXPECT_EQ(s.Record(6).status, kRecordBlank);
-  const unsigned char kinds[] = {6, 5, 4, 4, 4};
+  const ArgKind kinds[] = {kName, kWord, kReal, kReal, kReal};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s.Kind(i), kinds[i]) << i;
   EXPECT_EQ(s.Rest(), "N");
 }
@@ -310,7 +303,7 @@ TEST(Collector, SlotsAfterTheLastArgument) {
   EXPECT_EQ(empty_last.Record(1).status, kRecordArgument);
   EXPECT_EQ(empty_last.Text(1), "");
   EXPECT_EQ(empty_last.Record(2).status, kRecordBlank);
-  EXPECT_EQ(empty_last.Kind(0), 0x11);
+  EXPECT_EQ(empty_last.Kind(0), Omitted(kInteger));
 }
 
 TEST(Collector, FailureLeavesBothCursorsWhereTheyStood) {

@@ -25,10 +25,11 @@ struct Declaration {
   int Run(const char* keyword, std::string_view rest) {
     out.buffer.clear();
     LoadSource(file->source, rest);
+    StatementInput in = StatementInputOf(*file);
     if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
-      return HandleArrayDecl(*file, keyword, 128);
+      return HandleArrayDecl(in, keyword);
     }
-    return HandleTypeDecl(*file, keyword, 128);
+    return HandleTypeDecl(in, keyword);
   }
   // Dimension count of `name` (-1 when undefined) and its dimensions.
   int Shape(const char* name, std::vector<int>* dimensions = nullptr) {

@@ -28,6 +28,12 @@ std::vector<Split> Declarators(std::string text, bool* error) {
   return found;
 }
 
+std::vector<int> DimensionsOf(Declaration& d, const char* name) {
+  std::vector<int> dims;
+  d.Shape(name, &dims);
+  return dims;
+}
+
 }  // namespace
 
 TEST(NextDeclarator, SplitsAndCompacts) {
@@ -100,7 +106,7 @@ TEST(ParseDeclarator, NamesAndDimensions) {
   for (const Case& c : cases) {
     std::string declarator = c.declarator;
     int32_t dimensions[kMaxDimensions] = {};
-    int result = ParseDeclarator(*d.file, declarator.data(), c.at_names, c.expected_type,
+    int result = ParseDeclarator(d.file->eval, declarator.data(), c.at_names, c.expected_type,
                                  kMaxDimensions, dimensions);
     ASSERT_EQ(result, c.result) << c.declarator;
     if (result < 0) continue;
@@ -109,7 +115,7 @@ TEST(ParseDeclarator, NamesAndDimensions) {
   }
   std::string scalar_only = "a[1]";
   int32_t dimension = 0;
-  EXPECT_EQ(ParseDeclarator(*d.file, scalar_only.data(), false, 0, 0, &dimension), -1);
+  EXPECT_EQ(ParseDeclarator(d.file->eval, scalar_only.data(), false, 0, 0, &dimension), -1);
 }
 
 TEST(TypeDeclaration, WritesTheLineAndDefinesTheVariables) {
@@ -126,7 +132,15 @@ TEST(TypeDeclaration, WritesTheLineAndDefinesTheVariables) {
   EXPECT_EQ(d.Type("c"), kTypeInt);
 }
 
-TEST(TypeDeclaration, Redeclarations) {
+TEST(TypeDeclaration, BlanksAndCarriageReturnsInsideDeclarators) {
+  Declaration d;
+  EXPECT_EQ(d.Run("INT", "a[\r3], b [2] [4]\n"), -2);
+  EXPECT_EQ(d.out.buffer, "INT a[\\r3], b [2] [4]\n");
+  EXPECT_EQ(DimensionsOf(d, "a"), std::vector<int>{3});
+  EXPECT_EQ(DimensionsOf(d, "b"), (std::vector<int>{2, 4}));
+}
+
+TEST(TypeDeclaration, RedeclarationsKeepRedefineOrRefuse) {
   Declaration d;
   std::vector<int> dims;
   EXPECT_EQ(d.Run("INT", "a, x[7]\n"), -2);
@@ -139,6 +153,22 @@ TEST(TypeDeclaration, Redeclarations) {
   EXPECT_EQ(dims, std::vector<int>{9});
   EXPECT_EQ(d.Run("FLOAT", "a\n"), -1);
   EXPECT_EQ(d.out.buffer, "FLOAT a\n");
+
+  Declaration e;
+  ASSERT_EQ(e.Run("INT", "c[2][3], y[3], $t[4]\n"), -1);  // "$t" is a STRING name
+  ASSERT_EQ(e.Run("INT", "c[0][3]\n"), -2);
+  EXPECT_EQ(DimensionsOf(e, "c"), (std::vector<int>{2, 3}));
+  ASSERT_EQ(e.Run("INT", "c[0][4]\n"), -2);  // redefined with the dimensions as declared
+  EXPECT_EQ(DimensionsOf(e, "c"), (std::vector<int>{0, 4}));
+  ASSERT_EQ(e.Run("int", "y[3][2]\n"), -2);  // another dimension count
+  EXPECT_EQ(DimensionsOf(e, "y"), (std::vector<int>{3, 2}));
+  EXPECT_EQ(e.Run("INT", "y\n"), -1);  // an array cannot become a scalar
+  EXPECT_EQ(e.Run("STRING", "$s[5]\n"), -2);
+  EXPECT_EQ(e.Run("STRING", "$s[5], $s[0]\n"), -2);
+  EXPECT_EQ(DimensionsOf(e, "$s"), std::vector<int>{5});
+  EXPECT_EQ(e.Run("STRING", "$s\n"), -1);
+  EXPECT_EQ(e.Run("LOCAL", "INT $u\n"), -1);
+  EXPECT_EQ(e.out.buffer, "LOCAL INT $u\n\n");
 }
 
 TEST(TypeDeclaration, DimensionFromAVariable) {
@@ -188,6 +218,9 @@ TEST(TypeDeclaration, Local) {
   EXPECT_EQ(d.out.buffer, "LOCAL ushort  u, v[2]\n\n");
   EXPECT_EQ(d.Type("u"), kTypeUShort);
   EXPECT_EQ(d.Shape("v"), 1);
+  Declaration cr;
+  EXPECT_EQ(cr.Run("LOCAL", "a\r"), -2);  // the LOCAL line is written as read
+  EXPECT_EQ(cr.out.buffer, "LOCAL a\r\n");
 }
 
 TEST(ArrayDeclaration, DefinesTheArrayAndStoresItsInitialValues) {
@@ -214,7 +247,43 @@ TEST(ArrayDeclaration, DefinesTheArrayAndStoresItsInitialValues) {
   }
 }
 
-TEST(ArrayDeclaration, ValuesInTheWidthOfTheType) {
+TEST(ArrayDeclaration, ValuesBeyondTheElementsAreIgnored) {
+  Declaration d;
+  // A STRING of 2 characters: the third value would land on its terminator.
+  ASSERT_EQ(d.Run("ARRAY", "$s[2] = {65, 66, 67, 68}\n"), -4);
+  EXPECT_EQ(d.ElementAt("$s", {0}), 'A');
+  EXPECT_EQ(d.ElementAt("$s", {1}), 'B');
+  EXPECT_EQ(CurrentDataStart(d.file->symbols)[2], 0);
+  ASSERT_EQ(d.Run("ARRAY", "m[2][2] = {1, 2,\n3, 4, 5} 6\n"), -4);
+  EXPECT_EQ(d.out.buffer, "ARRAY m[2][2] = {1, 2,\n3, 4, 5} 6\n");
+  EXPECT_EQ(d.ElementAt("m", {0, 1}), 2);
+  EXPECT_EQ(d.ElementAt("m", {1, 0}), 3);
+  EXPECT_EQ(d.ElementAt("m", {1, 1}), 4);
+  ASSERT_EQ(d.Run("ARRAY", "z[0] = {1, 2}\n"), -4);     // no elements at all
+  ASSERT_EQ(d.Run("ARRAY", "w[3] = {1, x, 3}\n"), -4);  // values end at the first non-number
+  EXPECT_EQ(d.ElementAt("w", {0}), 1);
+  EXPECT_EQ(d.ElementAt("w", {2}), 0);
+}
+
+TEST(ArrayDeclaration, InitialValuesTakeTheWidthOfTheDeclaredType) {
+  struct Case {
+    const char* type;
+    double value;
+    double expected;
+  } cases[] = {
+      {"CHAR", 200, -56},    {"UCHAR", 300, 44},          {"SHORT", 40000, -25536},
+      {"USHORT", -1, 65535}, {"INT", -7.9, -7},           {"UINT", -1, 4294967295.0},
+      {"LONG", 2.9, 2},      {"ULONG", -2, 4294967294.0}, {"FLOAT", 0.1, static_cast<double>(0.1f)},
+      {"DOUBLE", 0.1, 0.1},
+  };
+  for (const Case& c : cases) {
+    Declaration d;
+    ASSERT_EQ(d.Run(c.type, "k[2]\n"), -2) << c.type;
+    std::string values = "k[2] = {" + std::to_string(c.value) + ", 5}\n";
+    ASSERT_EQ(d.Run("ARRAY", values), -4) << c.type;
+    EXPECT_EQ(d.ElementAt("k", {0}), c.expected) << c.type;
+    EXPECT_EQ(d.ElementAt("k", {1}), 5) << c.type;
+  }
   Declaration d;
   ASSERT_EQ(d.Run("INT", "k[2]\n"), -2);
   EXPECT_EQ(d.Run("ARRAY", "k[3] = {1.9, -2.5, 3e10}\n"), -4);  // re-dimensioned, still INT

@@ -7,56 +7,64 @@
 #include <string>
 
 #include "app/app_fixture.h"
-#include "convert/file_state.h"
+#include "base/writer.h"
+#include "expr/evaluator.h"
+#include "source/directive_table.h"
+#include "source/reader.h"
 
 namespace {
 
-using Handler = int (*)(FileState&, const char*, int);
-
 constexpr int kWordCapacity = 128;
 
+// The parts of a file's conversion that the directives use, reading an in-memory source. The
+// handlers evaluate nothing, so the translator has no SymbolTable.
 class Directives : public ::testing::Test {
  protected:
   void TearDown() override {
     if (console_) std::fclose(console_);
   }
 
-  // A fresh file, its console and its output, reading `text`. The handlers use no pools, so the
-  // file's working storage is not set up.
+  // A fresh source, label table, console and output, reading `text`.
   void Load(std::string_view text) {
     if (console_) std::fclose(console_);
     console_ = std::tmpfile();
     ASSERT_NE(console_, nullptr);
-    ConversionInputs inputs;
-    inputs.console = console_;
     out_ = Writer{};
-    file_ = std::make_unique<FileState>(run_, inputs, out_);
-    LoadSource(file_->source, text);
+    labels_ = std::make_unique<LabelTable>();
+    LoadSource(source_, text);
   }
 
   // Reads the next statement's first word as the classifier does and hands it to `handler`.
-  int Next(Handler handler) {
+  int Next(DirectiveHandler handler) {
     char word[kWordCapacity] = {};
-    EXPECT_EQ(ReadStatementWord(file_->source, out_, word, kWordCapacity), 0);
-    return handler(*file_, word, kWordCapacity);
+    EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), 0);
+    StatementInput in{source_, out_, text_, eval_};
+    return handler(in, word);
+  }
+  int NextLabel() {
+    char word[kWordCapacity] = {};
+    EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), 0);
+    return DefineLabel(source_, out_, *labels_, console_, word);
   }
 
   std::string Rest() {
     std::string rest;
-    for (int c; (c = GetSourceChar(file_->source)) != -1;) rest.push_back(static_cast<char>(c));
+    for (int c; (c = GetSourceChar(source_)) != -1;) rest.push_back(static_cast<char>(c));
     return rest;
   }
 
   std::string Console() { return StreamText(console_); }
 
-  ConverterState run_;
+  SourceReader source_;
   Writer out_;
-  std::unique_ptr<FileState> file_;
+  StatementText text_{};
+  Evaluator eval_;
+  std::unique_ptr<LabelTable> labels_;
   std::FILE* console_ = nullptr;
 };
 
 struct HandlerCase {
-  Handler handler;
+  DirectiveHandler handler;
   std::string source;
   int result;
   std::string written;
@@ -92,11 +100,11 @@ TEST_F(Directives, HandlersOnOneStatement) {
 
 TEST_F(Directives, LabelLinesAreWrittenLikeRemarks) {
   Load(":START   a remark\n:\n:Other\n");
-  EXPECT_EQ(Next(DefineLabel), -4);
-  EXPECT_EQ(Next(DefineLabel), -3);  // a lone colon defines nothing
-  EXPECT_EQ(Next(DefineLabel), -4);
+  EXPECT_EQ(NextLabel(), -4);
+  EXPECT_EQ(NextLabel(), -3);  // a lone colon defines nothing
+  EXPECT_EQ(NextLabel(), -4);
   EXPECT_EQ(out_.buffer, ":START a remark\n: \n:Other \n");
-  EXPECT_EQ(file_->labels.count, 2);
+  EXPECT_EQ(labels_->count, 2);
   EXPECT_EQ(Console(), "");
 }
 
@@ -115,11 +123,11 @@ TEST_F(Directives, DuplicateLabelIsReportedAndEndsTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Load(c.source);
-    EXPECT_EQ(Next(DefineLabel), -4);
-    EXPECT_EQ(Next(DefineLabel), -1);
+    EXPECT_EQ(NextLabel(), -4);
+    EXPECT_EQ(NextLabel(), -1);
     EXPECT_EQ(out_.buffer, c.written);
     EXPECT_EQ(Console(), c.reported);
-    EXPECT_EQ(file_->labels.count, 1);
+    EXPECT_EQ(labels_->count, 1);
   }
 }
 
@@ -127,10 +135,10 @@ TEST_F(Directives, FullLabelTableEndsTheFile) {
   std::string source;
   for (int i = 0; i <= kLabelCapacity; ++i) source += ":L" + std::to_string(i) + "\n";
   Load(source);
-  for (int i = 0; i < kLabelCapacity; ++i) ASSERT_EQ(Next(DefineLabel), -4) << i;
-  EXPECT_EQ(Next(DefineLabel), -1);
+  for (int i = 0; i < kLabelCapacity; ++i) ASSERT_EQ(NextLabel(), -4) << i;
+  EXPECT_EQ(NextLabel(), -1);
   EXPECT_EQ(Console(), "L1000");
-  EXPECT_EQ(file_->labels.count, kLabelCapacity);
+  EXPECT_EQ(labels_->count, kLabelCapacity);
   EXPECT_TRUE(out_.buffer.ends_with(":L999 \n:L1000 \n"));
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "base/writer.h"
@@ -59,16 +58,32 @@ TEST(SourceChars, ByteTwentySixEndsTheTextForGood) {
   EXPECT_EQ(GetRawSourceChar(source), 'a');
   EXPECT_EQ(GetRawSourceChar(source), 'b');
   EXPECT_EQ(GetRawSourceChar(source), -1);
-  EXPECT_EQ(SeekSource(source, 0, SEEK_END), 0);
+  SeekSource(source, 3);  // where "c" stood
   EXPECT_EQ(GetRawSourceChar(source), -1);
 }
 
-TEST(SourceChars, CrlfReaderJoinsNoFoldedLines) {
-  SourceReader source;
-  LoadSource(source, "A\\\r\nB");
-  std::string text;
-  for (int c; (c = GetSourceCharCrlf(source)) != -1;) text.push_back(static_cast<char>(c));
-  EXPECT_EQ(text, "A\\\nB");
+TEST(SourceLines, CrlfReaderJoinsOnlyAfterALoneCarriageReturn) {
+  // A CR LF reads as one line feed, so after a backslash only a lone CR before the line end joins.
+  struct Case {
+    const char* bytes;
+    const char* line;       // ReadSourceLine
+    const char* crlf_line;  // ReadSourceLineCrlf
+  } cases[] = {
+      {"A\\\nB\n", "AB\n", "A\\\n"},
+      {"A\\\r\nB\n", "AB\n", "A\\\n"},
+      {"A\\\r\r\nB\n", "AB\n", "AB\n"},
+      {"A\\\rB\n", "A\\\rB\n", "A\\\rB\n"},
+  };
+  for (const Case& c : cases) {
+    char buffer[16];
+    SourceReader source;
+    LoadSource(source, c.bytes);
+    ASSERT_TRUE(ReadSourceLine(source, buffer, 15));
+    EXPECT_STREQ(buffer, c.line) << c.bytes;
+    LoadSource(source, c.bytes);
+    ASSERT_TRUE(ReadSourceLineCrlf(source, buffer, 15));
+    EXPECT_STREQ(buffer, c.crlf_line) << c.bytes;
+  }
 }
 
 TEST(SourcePushback, LastPushedComesFirstAndThirdSlotIsReplaced) {
@@ -109,7 +124,7 @@ TEST(SourcePosition, TellAndSeekReturnToALookAhead) {
   EXPECT_EQ(mark, 6);
   ReadSourceToken(source, word, sizeof word);
   EXPECT_STREQ(word, "3a");
-  EXPECT_EQ(SeekSource(source, mark, SEEK_SET), 0);
+  SeekSource(source, mark);
   EXPECT_EQ(GetSourceChar(source), ' ');
   EXPECT_EQ(GetSourceChar(source), '3');
 }

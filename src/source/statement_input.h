@@ -1,0 +1,21 @@
+// What the directive and declaration handlers share, handed to each of them through the directive
+// table: the source the statement is read from, the output it is written back to, the
+// StatementText it is read into and the translator that judges its expressions (whose SymbolTable
+// receives the declared variables).
+#pragma once
+
+#include "source/arguments.h"
+
+struct Evaluator;
+struct SourceReader;
+struct Writer;
+
+struct StatementInput {
+  SourceReader& source;
+  Writer& out;
+  StatementText& text;
+  Evaluator& eval;
+};
+
+// A statement's keyword written back: as read, and one blank in place of the white space after it.
+constexpr char kKeywordWrittenBack[] = "%s ";
