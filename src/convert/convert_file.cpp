@@ -54,14 +54,15 @@ void StatementLoop(FileState& file) {
   }
 }
 
-void ConvertFile(ConverterState& run, const ConversionInputs& inputs, std::string_view source_bytes,
-                 Writer& out) {
+FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
+                       std::string_view source_bytes, Writer& out) {
   auto file = std::make_unique<FileState>(run, inputs, out);
   LoadSource(file->source, source_bytes);
   out.crlf = UsesCrlf(file->source.data);
   SetUpFileState(*file);
   CheckSourceHeader(file->source);
   StatementLoop(*file);
+  return FileRecord{};
 }
 
 std::string ConvertText(ConverterState& run, std::string_view source_bytes,

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "convert/file_record.h"
 #include "convert/file_state.h"
 
-// Converts the source text `source_bytes` into `out`, whose line ends follow the source's.
-void ConvertFile(ConverterState& run, const ConversionInputs& inputs, std::string_view source_bytes,
-                 Writer& out);
+// Converts the source text `source_bytes` into `out`, whose line ends follow the source's, and
+// returns how the conversion ended.
+FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
+                       std::string_view source_bytes, Writer& out);
 
 // Memory to memory: the converted text of `source_bytes`.
 std::string ConvertText(ConverterState& run, std::string_view source_bytes,

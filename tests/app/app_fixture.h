@@ -1,12 +1,16 @@
 // A scratch directory for tests that create source and output files.
 #pragma once
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 class ScratchDir : public ::testing::Test {
  protected:
@@ -16,6 +20,7 @@ class ScratchDir : public ::testing::Test {
     dir_ = pattern;
   }
   void TearDown() override {
+    chmod(dir_.c_str(), 0700);  // a test may have made it read-only
     std::string command = "rm -rf '" + dir_ + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
@@ -35,6 +40,19 @@ class ScratchDir : public ::testing::Test {
     return bytes;
   }
   bool Exists(const std::string& name) const { return access(Path(name).c_str(), F_OK) == 0; }
+  // Every name in the directory, sorted: shows a temporary file left behind.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    DIR* dir = opendir(dir_.c_str());
+    if (!dir) return names;
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   std::string dir_;
 };

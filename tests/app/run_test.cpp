@@ -1,71 +1,178 @@
 #include "app/run.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "app/app_fixture.h"
 #include "app/run_state.h"
 
 namespace {
 
+// The exit status of a child that could not take an ordinary user's identity.
+constexpr int kNoOrdinaryUser = 77;
+
 class RunTest : public ScratchDir {
  protected:
-  // Converts `names` (inside the scratch directory) and returns what was reported.
-  std::string Run(std::initializer_list<std::string> names,
-                  ReportStyle style = ReportStyle::kConsole) {
+  // Converts `names` (inside the scratch directory), keeps what was reported in `reported_` and
+  // returns the run's exit status.
+  int Run(std::initializer_list<std::string> names, ReportStyle style = ReportStyle::kCommandLine) {
     std::vector<std::string> sources;
     for (const std::string& name : names) sources.push_back(Path(name));
     std::FILE* report = std::tmpfile();
-    ConvertSources(run_, sources, style, report);
-    std::string text = StreamText(report);
+    int status = ConvertSources(run_, sources, style, report);
+    reported_ = StreamText(report);
     std::fclose(report);
-    return text;
+    return status;
+  }
+  // As Run, in a child process that first calls `prepare` (which may limit the process); the
+  // child's exit status is the run's.
+  template <typename Prepare>
+  int RunInChild(std::initializer_list<std::string> names, Prepare prepare) {
+    std::FILE* report = std::tmpfile();
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (!prepare()) std::_Exit(kNoOrdinaryUser);
+      std::vector<std::string> sources;
+      for (const std::string& name : names) sources.push_back(Path(name));
+      std::_Exit(ConvertSources(run_, sources, ReportStyle::kCommandLine, report));
+    }
+    int wait_status = 0;
+    waitpid(pid, &wait_status, 0);
+    reported_ = StreamText(report);
+    std::fclose(report);
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  }
+  mode_t Mode(const std::string& name) const {
+    struct stat st;
+    return stat(Path(name).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
   }
   RunState run_;
+  std::string reported_;
 };
+
+// Permission checks do not apply to root: a child that is root takes the identity of "nobody".
+bool BecomeOrdinaryUser() {
+  if (geteuid() != 0) return true;
+  return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+}
 
 }  // namespace
 
 TEST_F(RunTest, MissingSourceIsReportedAndTheNextOneConverted) {
   Put("good.tvs", "x = 1\n");
-  EXPECT_EQ(Run({"missing.tvs", "good.tvs"}), "Unable to open " + Path("missing.tvs"));
+  EXPECT_EQ(Run({"missing.tvs", "good.tvs"}), kExitFileFailed);
+  EXPECT_EQ(reported_, "Unable to open " + Path("missing.tvs") + "\n");
   EXPECT_EQ(Get("good_conv.tvs"), "x = 1\n");
-  EXPECT_FALSE(Exists("missing_conv.tvs"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"good.tvs", "good_conv.tvs"}));
 }
 
-TEST_F(RunTest, ReportsOfTheChooserStandOnLinesOfTheirOwn) {
-  std::string report = Run({"a.tvs", "b.tvs"}, ReportStyle::kMessageLine);
-  EXPECT_EQ(report, "Unable to open " + Path("a.tvs") + "\nUnable to open " + Path("b.tvs") + "\n");
+TEST_F(RunTest, EveryReportStandsOnALineOfItsOwn) {
+  for (ReportStyle style : {ReportStyle::kCommandLine, ReportStyle::kChooser}) {
+    EXPECT_EQ(Run({"a.tvs", "b.tvs"}, style), kExitFileFailed);
+    EXPECT_EQ(reported_,
+              "Unable to open " + Path("a.tvs") + "\nUnable to open " + Path("b.tvs") + "\n");
+  }
 }
 
-TEST_F(RunTest, ExistingOutputIsOverwrittenAndCrlfKept) {
+TEST_F(RunTest, ExistingOutputIsReplacedWithItsPermissionsAndCrlfKept) {
   Put("p.tvs", "x = 1\r\ny = 2\r\n");
   Put("p_conv.tvs", "finished by hand, long text\n");
-  EXPECT_EQ(Run({"p.tvs"}), "");
+  ASSERT_EQ(chmod(Path("p_conv.tvs").c_str(), 0640), 0);
+  EXPECT_EQ(Run({"p.tvs"}), kExitConverted);
+  EXPECT_EQ(reported_, "");
   EXPECT_EQ(Get("p_conv.tvs"), "x = 1\r\ny = 2\r\n");
+  EXPECT_EQ(Mode("p_conv.tvs"), 0640u);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
 
-TEST_F(RunTest, OutputThatCannotBeCreatedLeavesNothingBehind) {
+TEST_F(RunTest, NewOutputGetsThePermissionsTheUmaskLeaves) {
+  Put("p.tvs", "x = 1\n");
+  for (mode_t mask : {022, 027, 0}) {
+    std::remove(Path("p_conv.tvs").c_str());
+    mode_t previous = umask(mask);
+    int status = Run({"p.tvs"});
+    umask(previous);
+    EXPECT_EQ(status, kExitConverted);
+    EXPECT_EQ(Mode("p_conv.tvs"), 0666u & ~mask) << "umask " << mask;
+  }
+}
+
+TEST_F(RunTest, OutputThatCannotBeCreatedIsReportedAndNothingLeftBehind) {
   Put("p.tvs", "x = 1\n");
   ASSERT_EQ(mkdir(Path("p_conv.tvs").c_str(), 0755), 0);  // a directory in the output's place
-  EXPECT_EQ(Run({"p.tvs"}), "Unable to Open file " + Path("p_conv.tvs"));
-  EXPECT_EQ(Run({"p.tvs"}, ReportStyle::kMessageLine),
-            "Unable to open " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(Run({"p.tvs"}), kExitFileFailed);
+  EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(Run({"p.tvs"}, ReportStyle::kChooser), kExitFileFailed);
+  EXPECT_EQ(reported_, "Unable to open " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
 
 TEST_F(RunTest, OutputThatIsTheSourceItselfIsNeverOpened) {
   Put("p.tvs", "x = 1\n");
   ASSERT_EQ(symlink(Path("p.tvs").c_str(), Path("p_conv.tvs").c_str()), 0);
-  EXPECT_EQ(Run({"p.tvs"}), "Unable to Open file " + Path("p_conv.tvs"));
+  EXPECT_EQ(Run({"p.tvs"}), kExitFileFailed);
+  EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + "\n");
   EXPECT_EQ(Get("p.tvs"), "x = 1\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
 
-TEST_F(RunTest, OutputThatCannotBeWrittenIsReported) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-  Put("p.tvs", std::string(100000, 'x') + " = 1\n");
-  ASSERT_EQ(symlink("/dev/full", Path("p_conv.tvs").c_str()), 0);
-  EXPECT_EQ(Run({"p.tvs"}), "Unable to write file " + Path("p_conv.tvs"));
+TEST_F(RunTest, OutputThatIsALinkIsReplacedWhereItPoints) {
+  Put("p.tvs", "x = 1\n");
+  Put("kept.tvs", "finished by hand\n");
+  ASSERT_EQ(symlink("kept.tvs", Path("p_conv.tvs").c_str()), 0);
+  EXPECT_EQ(Run({"p.tvs"}), kExitConverted);
+  EXPECT_EQ(Get("kept.tvs"), "x = 1\n");
+  struct stat st;
+  ASSERT_EQ(lstat(Path("p_conv.tvs").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"kept.tvs", "p.tvs", "p_conv.tvs"}));
+}
+
+// A read-only folder (no temporary file can be made beside the output) and a read-only output
+// (which the user protected): both are refused before anything is converted.
+TEST_F(RunTest, OutputThatMayNotBeReplacedSurvives) {
+  const struct {
+    mode_t folder;
+    mode_t output;
+  } cases[] = {{0555, 0666}, {0777, 0444}};
+  Put("p.tvs", "x = 1\n");
+  ASSERT_EQ(chmod(Path("p.tvs").c_str(), 0644), 0);
+  for (const auto& c : cases) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    Put("p_conv.tvs", "finished by hand\n");
+    ASSERT_EQ(chmod(Path("p_conv.tvs").c_str(), c.output), 0);
+    ASSERT_EQ(chmod(dir_.c_str(), c.folder), 0);
+    int status = RunInChild({"p.tvs"}, BecomeOrdinaryUser);
+    if (status == kNoOrdinaryUser) GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(status, kExitFileFailed);
+    EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + "\n");
+    EXPECT_EQ(Get("p_conv.tvs"), "finished by hand\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
+  }
+}
+
+// A file size limit makes the writes into the temporary file fail as a full disk would.
+TEST_F(RunTest, OutputThatCannotBeWrittenCompletelyLeavesTheOldOne) {
+  std::string source;
+  for (int i = 0; i < 20000; ++i) source += "x = 1\n";
+  Put("p.tvs", source);
+  Put("p_conv.tvs", "finished by hand\n");
+  int status = RunInChild({"p.tvs"}, [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = {4096, 4096};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  });
+  EXPECT_EQ(status, kExitFileFailed);
+  EXPECT_EQ(reported_, "Unable to write file " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(Get("p_conv.tvs"), "finished by hand\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
 
 TEST_F(RunTest, AfterAnInterruptNoFurtherOutputIsTouched) {
@@ -74,7 +181,8 @@ TEST_F(RunTest, AfterAnInterruptNoFurtherOutputIsTouched) {
   Put("b_conv.tvs", "finished by hand\n");
   volatile std::sig_atomic_t interrupted = 1;
   run_.inputs.interrupt = &interrupted;
-  EXPECT_EQ(Run({"a.tvs", "b.tvs"}), "");
+  EXPECT_EQ(Run({"a.tvs", "missing.tvs", "b.tvs"}), kExitInterrupted);
+  EXPECT_EQ(reported_, "");
   EXPECT_FALSE(Exists("a_conv.tvs"));
   EXPECT_EQ(Get("b_conv.tvs"), "finished by hand\n");
 }
