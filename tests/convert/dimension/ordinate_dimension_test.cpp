@@ -29,7 +29,7 @@ struct OrdinateRun {
     Writer out;
     FileState file(run, {}, out);
     FakeStatement(file.args, "SET", {{name, 6}, {value, 5}});
-    ConvertSettingsCommand(file, 310, 2);
+    ConvertSettingsCommand(out, file.args, run.ordinate, 310, 2);
     return out.buffer;
   }
   std::string Orddim() {
