@@ -168,6 +168,8 @@ bool ConvertNotImplemented(Writer& out, ArgumentStack& args, int code, const cha
     default:
       return false;
   }
+  // The copy of the statement follows the warning on the same line, with no break between
+  // them: users' files have this form.
   Write(out, kNotImplemented, k);
   if (code == kAddCop) {
     // ADDCOP's copy has no comma between its arguments: users' files have this form.

@@ -9,6 +9,8 @@
 
 namespace {
 
+// The prompt is cut at 1300 characters. The collector keeps no literal that long (its written form
+// has at most 251 characters), so no prompt reaches the cut today.
 constexpr size_t kPromptLimit = 1300;
 constexpr char kOpenPrompt[] = " \"";
 constexpr char kOctalEscape[] = "\\%03o";
