@@ -18,8 +18,12 @@ void DropStatement(FileState&, int, int) {}
 // Indexed by CommandFamily; each entry hands the converter the parts of the file it uses.
 constexpr std::array<Converter, kCommandFamilyCount> kConverters = {
     /* kEntity    */ [](FileState& f, int code, int) { ConvertEntityCommand(f.out, f.args, code); },
-    /* kSettings  */ [](FileState& f, int code, int count) { ConvertSettingsCommand(f, code, count); },
-    /* kControl   */ [](FileState& f, int code, int count) { ConvertControlCommand(f, code, count); },
+    /* kSettings  */ [](FileState& f, int code, int count) {
+      ConvertSettingsCommand(f.out, f.args, f.run.ordinate, code, count);
+    },
+    /* kControl   */ [](FileState& f, int code, int count) {
+      ConvertControlCommand(f.out, f.args, f.run.options, code, count);
+    },
     /* kFlow      */ [](FileState& f, int, int) { ConvertFlowCommand(f.out, f.args); },
     /* kDimension */ [](FileState& f, int code, int) {
       ConvertDimensionCommand(f.out, f.args, f.run.ordinate, code);

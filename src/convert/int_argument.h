@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-struct ArgumentStack;
+#include "source/arguments.h"
 
 // The argument's integer value when it was given and lies within lo..hi, else 0. Takes one record
-// when the argument was given (its kind byte lacks 0x10), none otherwise.
-int32_t TakeIntArgument(ArgumentStack& args, unsigned char kind, int32_t lo, int32_t hi);
+// when the argument was given (its kind lacks kKindOptional), none otherwise.
+int32_t TakeIntArgument(ArgumentStack& args, ArgKind kind, int32_t lo, int32_t hi);

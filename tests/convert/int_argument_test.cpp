@@ -1,24 +1,33 @@
-#include "convert/int_argument.h"
-
 #include <gtest/gtest.h>
 
-#include "convert/control/control_statement.h"
+#include <string>
+
+#include "convert/control/conversion_cases.h"
 
 namespace {
 
-using namespace control_test;
-
-TEST(TakeIntArgument, TakesAGivenArgumentAndChecksItsBounds) {
-  ControlStatement s;
-  s.Fill("X 9, 4");
-  ArgumentStack& args = s.file.args;
-  args.cursor = 1;
-  EXPECT_EQ(TakeIntArgument(args, kInt | kOmit, -16, 6), 0);
-  EXPECT_EQ(args.cursor, 1);  // an omitted argument takes no record
-  EXPECT_EQ(TakeIntArgument(args, kInt, -16, 6), 0);
-  EXPECT_EQ(args.cursor, 2);  // out of bounds: 0, but the record is taken
-  EXPECT_EQ(TakeIntArgument(args, kInt, -16, 6), 4);
-  EXPECT_EQ(TakeIntArgument(args, kInt, 1, 2147483647), 0);  // the end record
+// GETCUR's first trailing integer is read with TakeIntArgument: its record is taken when the
+// argument was given, whatever its value (1 and up is the range it checks), and none is taken when
+// it was left out, so the second trailing integer is found in its own record either way.
+TEST(TakeIntArgument, TakesTheRecordOfAGivenArgumentOnly) {
+  struct Case {
+    std::string_view trailing, copy_end, statement_end;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"3, 5",    ", 3, 5",   ", 5"},   // within the range
+      {"0, 5",    ", 0, 5",   ", 5"},   // below it
+      {"-4, 6",   ", -4, 6",  ", 6"},
+      {", 7",     ", , 7",    ", 7"},   // left out
+      {"2",       ", 2",      ""},      // the second left out: the end record is read
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const std::string statement =
+        "GETCUR \"p\", 1, 2" + std::string(15, ',') + std::string(c.trailing);
+    ExpectConversion(statement, "// GETCUR \"p\", 1, 2,,,,,,,,," + std::string(c.copy_end) +
+                                    "\nGETCUR \"p\", 1, 2" + std::string(c.statement_end) + "\n");
+  }
 }
 
 }  // namespace

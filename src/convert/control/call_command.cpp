@@ -1,20 +1,22 @@
 #include "convert/control/call_command.h"
 
-#include <string>
+#include <array>
 
-#include "convert/file_state.h"
-#include "convert/control/control_output.h"
 #include "base/ascii.h"
+#include "base/writer.h"
+#include "convert/statement_output.h"
 
 namespace {
 
-constexpr char kCallTipFormat[] = "%s%s%s";
-constexpr char kCallTipOpen[] = "\n// \"";  // after the tip header
+constexpr int kCallArgumentCount = 7;  // the call arguments a2 to a8 that are looked at
+using CallArguments = std::array<const char*, kCallArgumentCount>;
+
+// The tip header is followed by a line that names the keyword as written.
+constexpr char kCallTipOpen[] = "\n// \"";
 constexpr char kCallTipRest[] =
     "\" has been removed in the new TVSL language.  These\n"
     "// functions are now part of TVSL directly, many of them have new\n"
-    "// names in the TVSL language.\n"
-    "// Original TVSL command:\n";
+    "// names in the TVSL language.\n";
 
 constexpr char kDotprodFormat[] = "%s%s%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n";
 constexpr char kDotprodAnnounce[] = "// New format for \"";
@@ -27,28 +29,30 @@ bool SameName(const char* name, const char* known) {
   return CompareNoCase(name, known) == 0;
 }
 
-}  // namespace
-
-int ConvertCallCommand(FileState& file, const char* keyword) {
-  std::string opening = std::string(kTipHeader) + kCallTipOpen;
-  Write(file.out, kCallTipFormat, opening.c_str(), keyword, kCallTipRest);
-  const char* name = TakeText(file.args);
-  Write(file.out, kCommentOne, keyword, name);
-  CallArguments arguments{};
-  for (const char*& text : arguments) {
-    text = TakeText(file.args);
-    if (text[0] != '\0') WriteNextArgument(file.out, text);
-  }
-  WriteText(file.out, kLineEnd);
-  RewriteRemovedCall(file.out, name, arguments);
-  return 0;
-}
-
-int RewriteRemovedCall(Writer& out, const char* name, const CallArguments& a) {
-  if (SameName(name, "atan3") || SameName(name, "tvsv2sysv")) return 0;
-  if (!SameName(name, "dotprod")) return 1;
+// The new form of dotprod: its six coordinates go into two vectors.
+void RewriteRemovedCall(Writer& out, const char* name, const CallArguments& a) {
+  if (!SameName(name, "dotprod")) return;
   Write(out, kDotprodFormat, kDotprodAnnounce, name, kDotprodVectors, a[0], "adVec1[1] = ", a[1],
         "adVec1[2] = ", a[2], "adVec2[0] = ", a[3], "adVec2[1] = ", a[4], "adVec2[2] = ", a[5]);
   Write(out, kDotprodCall, a[6]);
-  return 0;
+}
+
+}  // namespace
+
+void ConvertCallCommand(Writer& out, ArgumentStack& args, const char* keyword) {
+  WriteText(out, kTipHeader);
+  WriteText(out, kCallTipOpen);
+  WriteText(out, keyword);
+  WriteText(out, kCallTipRest);
+  WriteText(out, kOriginalCommandLine);
+  const char* name = TakeText(args);
+  WriteStatementAsComment(out, keyword, {name});
+  CallArguments arguments{};
+  for (const char*& text : arguments) {
+    text = TakeText(args);
+    if (text[0] != '\0') WriteNextArgument(out, text);
+  }
+  // The copy ends its own line, so an empty line follows the statement: users' files have it.
+  WriteText(out, kLineEnd);
+  RewriteRemovedCall(out, name, arguments);
 }

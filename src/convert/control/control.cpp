@@ -1,138 +1,151 @@
 #include "convert/control/control.h"
 
 #include <array>
-#include <string>
+#include <span>
 
-#include "convert/file_state.h"
+#include "base/writer.h"
 #include "convert/control/call_command.h"
-#include "convert/control/control_output.h"
 #include "convert/control/get_commands.h"
 #include "convert/control/input_command.h"
+#include "convert/statement_output.h"
+#include "source/command_listing.h"
 
 namespace {
 
-enum ControlCode {
-  kWait = 400,
-  kExec = 401,
-  kExit = 402,
-  kAbort = 403,
-  kDelEnt = 404,
-  kCode = 406,
-  kClose = 407,
-  kClear = 408,
-  kGetEntM = 411,
-  kGetPos = 418,
-  kInput = 421,
-  kPause = 422,
-  kPrint = 423,
-  kPrompt = 424,
-  kRead = 425,
-  kWrite = 426,
-  kCall = 427,
-  kSprint = 428,
-  kGetGroup = 429,
-  kClearSel = 430,
-  kGetEnv = 431,
-  kReadDev = 433,
-  kGetLwidth = 435,
-  kClearHst = 437,
-  kBread = 439,
-  kBwrite = 440,
-  kAddCop = 441,
-  kAddCtype = 442,
-  kCmove = 443,
-  kCread = 444,
-  kCwrite = 445,
-  kDelCop = 446,
-  kDelCtype = 447,
-  kGetCop = 448,
-  kInqCtype = 449,
-  kInqTcode = 450,
-  kCdeOpen = 451,
-  kCdeClose = 452,
-  kSetStrSz = 454,
-};
+constexpr int kWait = CommandCode("WAIT");
+constexpr int kExec = CommandCode("EXEC");
+constexpr int kExit = CommandCode("EXIT");
+constexpr int kAbort = CommandCode("ABORT");
+constexpr int kDelEnt = CommandCode("DELENT");
+constexpr int kCode = CommandCode("CODE");
+constexpr int kClose = CommandCode("CLOSE");
+constexpr int kClear = CommandCode("CLEAR");
+constexpr int kGetEntM = CommandCode("GETENTM");
+constexpr int kGetPos = CommandCode("GETPOS");
+constexpr int kInput = CommandCode("INPUT");
+constexpr int kPause = CommandCode("PAUSE");
+constexpr int kPrint = CommandCode("PRINT");
+constexpr int kPrompt = CommandCode("PROMPT");
+constexpr int kRead = CommandCode("READ");
+constexpr int kWrite = CommandCode("WRITE");
+constexpr int kCall = CommandCode("CALL");
+constexpr int kSprint = CommandCode("SPRINT");
+constexpr int kGetGroup = CommandCode("GETGROUP");
+constexpr int kClearSel = CommandCode("CLEARSEL");
+constexpr int kGetEnv = CommandCode("GETENV");
+constexpr int kReadDev = CommandCode("READDEV");
+constexpr int kGetLwidth = CommandCode("GETLWIDTH");
+constexpr int kClearHst = CommandCode("CLEARHST");
+constexpr int kBread = CommandCode("BREAD");
+constexpr int kBwrite = CommandCode("BWRITE");
+constexpr int kAddCop = CommandCode("ADDCOP");
+constexpr int kAddCtype = CommandCode("ADDCTYPE");
+constexpr int kCmove = CommandCode("CMOVE");
+constexpr int kCread = CommandCode("CREAD");
+constexpr int kCwrite = CommandCode("CWRITE");
+constexpr int kDelCop = CommandCode("DELCOP");
+constexpr int kDelCtype = CommandCode("DELCTYPE");
+constexpr int kGetCop = CommandCode("GETCOP");
+constexpr int kInqCtype = CommandCode("INQCTYPE");
+constexpr int kInqTcode = CommandCode("INQTCODE");
+constexpr int kCdeOpen = CommandCode("CDEOPEN");
+constexpr int kCdeClose = CommandCode("CDECLOSE");
+constexpr int kSetStrSz = CommandCode("SETSTRSZ");
 
+constexpr char kKeywordBeforeArguments[] = "%s ";  // the keyword and the blank its arguments follow
 constexpr char kDeleteAll[] = " -1";
-constexpr char kReadValue[] = ", %d";
-constexpr char kLineWidth[] = "%s %s, %s, %s\n";
-constexpr char kDeviceCopy[] = "// %s %s, %s, %s, %s";
-constexpr char kNotImplemented[] = "WARNING: %s has NOT been implemented";
-constexpr char kCopyWords[] = "// %s %s %s";
-constexpr char kCommentPrefix[] = "// ";
-constexpr char kDelCtypeWarning[] = "WARNING: delctype has NOT been implemented";
+constexpr char kNotImplemented[] = "// WARNING: %s has NOT been implemented";
 
-// Commands written back with their arguments as they were; the format takes the keyword and up to
-// three argument texts.
+// Commands written back with the first `kept` of their arguments as they were. With none kept the
+// keyword keeps the blank its arguments would follow, and a command that `ends_line` writes its
+// own line end, so an empty line follows it: users' files have both forms.
 struct PassThrough {
   int code;
-  const char* format;
+  int kept;
+  bool ends_line = false;
 };
+constexpr int kMostKept = 3;
+// clang-format off
 constexpr std::array kPassThrough = {
-    PassThrough{kWait, kKeywordOne},     PassThrough{kExit, kKeywordBlank},
-    PassThrough{kAbort, kKeywordBlank},  PassThrough{kClose, kKeywordOne},
-    PassThrough{kGetEntM, kKeywordTwo},  PassThrough{kGetPos, kKeywordTwo},
-    PassThrough{kGetGroup, kKeywordOne}, PassThrough{kCdeOpen, kKeywordOne},
-    PassThrough{kClearSel, kKeywordOne}, PassThrough{kCdeClose, kKeywordOne},
-    PassThrough{kGetLwidth, kLineWidth}, PassThrough{kDelCop, kKeywordOne},
+    PassThrough{kWait, 1},      PassThrough{kExit, 0},     PassThrough{kAbort, 0},
+    PassThrough{kClose, 1},     PassThrough{kGetEntM, 2},  PassThrough{kGetPos, 2},
+    PassThrough{kGetGroup, 1},  PassThrough{kCdeOpen, 1},  PassThrough{kClearSel, 1},
+    PassThrough{kCdeClose, 1},  PassThrough{kDelCop, 1},   PassThrough{kGetLwidth, 3, true},
 };
+// clang-format on
 
-bool ConvertPassThrough(FileState& file, int code, const char* k) {
+bool ConvertPassThrough(Writer& out, ArgumentStack& args, int code, const char* k) {
   for (const PassThrough& row : kPassThrough) {
     if (row.code != code) continue;
-    auto [a1, a2, a3] = TakeTexts<3>(file.args);
-    Write(file.out, row.format, k, a1, a2, a3);
+    const auto a = TakeTexts<kMostKept>(args);
+    if (row.kept == 0) {
+      Write(out, kKeywordBeforeArguments, k);
+    } else {
+      WriteText(out, k);
+      WriteArgumentList(out, std::span(a).first(static_cast<std::size_t>(row.kept)));
+    }
+    if (row.ends_line) WriteText(out, kLineEnd);
     return true;
   }
   return false;
 }
 
-void ConvertExec(FileState& file, const char* k) {
-  auto [a1, a2] = TakeTexts<2>(file.args);
-  Write(file.out, kHeaderCommentTwo, kOriginalHeader, k, a1, a2);
-  WriteText(file.out, kLineEnd);
-  Write(file.out, kKeywordOne, k, a2);
+void ConvertExec(Writer& out, ArgumentStack& args, const char* k) {
+  auto [a1, a2] = TakeTexts<2>(args);
+  WriteText(out, kOriginalControlCommandLine);
+  WriteStatementAsComment(out, k, {a1, a2});
+  WriteText(out, kLineEnd);
+  WriteStatement(out, k, {a2});
 }
 
-// CLEAR: `count` argument texts, separated by ", ".
-void WriteTextList(FileState& file, int count) {
+// CLEAR: the keyword, then `count` argument texts, separated by ", ".
+void ConvertClear(Writer& out, ArgumentStack& args, const char* k, int count) {
+  Write(out, kKeywordBeforeArguments, k);
   for (int i = 0; i < count; ++i) {
-    const char* text = TakeText(file.args);
+    const char* text = TakeText(args);
     if (i == 0) {
-      Write(file.out, kPlain, text);
+      WriteText(out, text);
     } else {
-      WriteNextArgument(file.out, text);
+      WriteNextArgument(out, text);
     }
   }
 }
 
 // PAUSE, PRINT, PROMPT and SPRINT: the first argument, then the following ones up to the first
 // empty one.
-void ConvertItemList(FileState& file, const char* k) {
-  Write(file.out, kKeywordBlank, k);
-  Write(file.out, kPlain, TakeText(file.args));
-  for (const char* text = TakeText(file.args); text[0] != '\0'; text = TakeText(file.args))
-    WriteNextArgument(file.out, text);
+void ConvertItemList(Writer& out, ArgumentStack& args, const char* k) {
+  Write(out, kKeywordBeforeArguments, k);
+  WriteText(out, TakeText(args));
+  for (const char* text = TakeText(args); text[0] != '\0'; text = TakeText(args))
+    WriteNextArgument(out, text);
 }
 
-void ConvertWrite(FileState& file, const char* k, int count) {
-  Write(file.out, kPlain, k);
-  Write(file.out, kBlankArgument, TakeText(file.args));
-  WriteNextArgument(file.out, TakeText(file.args));
-  for (int i = 2; i < count; ++i) WriteNextArgument(file.out, TakeText(file.args));
+// READ is kept as a comment; its keyword is followed by a comma, and the record count by its
+// value: users' files have this form.
+void ConvertRead(Writer& out, ArgumentStack& args, const char* k) {
+  Write(out, kComment, k);
+  WriteNextArgument(out, TakeText(args));
+  Write(out, kIntegerPlace, TakeRecord(args).int_value);
 }
 
-void ConvertReadDevice(FileState& file, const char* k) {
-  auto a = TakeTexts<4>(file.args);
-  Write(file.out, kDeviceCopy, k, a[0], a[1], a[2], a[3]);
-  for (int i = 0; i < 3; ++i) WriteNextArgument(file.out, TakeText(file.args));
-  const char* a8 = TakeText(file.args);
-  if (a8[0] != '\0') WriteNextArgument(file.out, a8);
+void ConvertWrite(Writer& out, ArgumentStack& args, const char* k, int count) {
+  auto [a1, a2] = TakeTexts<2>(args);
+  WriteStatement(out, k, {a1, a2});
+  for (int i = 2; i < count; ++i) WriteNextArgument(out, TakeText(args));
+}
+
+// READDEV is kept as a comment with its four required arguments and three more in their places;
+// the last one only when it is given.
+void ConvertReadDevice(Writer& out, ArgumentStack& args, const char* k) {
+  auto a = TakeTexts<7>(args);
+  WriteStatementAsComment(out, k, {a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+  const char* a8 = TakeText(args);
+  if (a8[0] != '\0') WriteNextArgument(out, a8);
 }
 
 // The commands the new dialect has no counterpart for: a warning comment, and for some of them
 // the old statement commented out on the same line.
-bool ConvertNotImplemented(FileState& file, int code, const char* k) {
+bool ConvertNotImplemented(Writer& out, ArgumentStack& args, int code, const char* k) {
   switch (code) {
     case kGetEnv:
     case kBread:
@@ -147,85 +160,84 @@ bool ConvertNotImplemented(FileState& file, int code, const char* k) {
     case kInqTcode:
     case kGetCop:
       break;
-    case kDelCtype: {
-      std::string text = std::string(kCommentPrefix) + TakeText(file.args);
-      Write(file.out, kCommentOne, text.c_str(), kDelCtypeWarning);
-      WriteText(file.out, kLineEnd);
+    case kDelCtype:
+      // The comment mark doubled, the keyword in lower case whatever it was, and the line end
+      // twice: users' files have this form.
+      Write(out, "// // %s WARNING: delctype has NOT been implemented\n", TakeText(args));
       return true;
-    }
     default:
       return false;
   }
-  std::array<char, kArgumentTextCapacity + sizeof kNotImplemented> warning{};
-  std::snprintf(warning.data(), warning.size(), kNotImplemented, k);
-  Write(file.out, kComment, warning.data());
-  if (code == kAddCop || code == kAddCtype || code == kInqCtype || code == kInqTcode) {
-    const char* a1 = TakeText(file.args);
-    Write(file.out, code == kAddCop ? kCopyWords : kCommentTwo, k, a1, TakeText(file.args));
+  // The copy of the statement follows the warning on the same line, with no break between
+  // them: users' files have this form.
+  Write(out, kNotImplemented, k);
+  if (code == kAddCop) {
+    // ADDCOP's copy has no comma between its arguments: users' files have this form.
+    auto [a1, a2] = TakeTexts<2>(args);
+    Write(out, "// %s %s %s", k, a1, a2);
+  } else if (code == kAddCtype || code == kInqCtype || code == kInqTcode) {
+    auto [a1, a2] = TakeTexts<2>(args);
+    WriteStatementAsComment(out, k, {a1, a2});
   } else if (code == kGetCop) {
-    Write(file.out, kCommentOne, k, TakeText(file.args));
-    for (const char* text = TakeText(file.args); text[0] != '\0'; text = TakeText(file.args))
-      WriteNextArgument(file.out, text);
+    WriteStatementAsComment(out, k, {TakeText(args)});
+    for (const char* text = TakeText(args); text[0] != '\0'; text = TakeText(args))
+      WriteNextArgument(out, text);
   }
   return true;
 }
 
 }  // namespace
 
-int ConvertControlCommand(FileState& file, int code, int count) {
-  if (code == kCode) return 0;  // CODE disappears, line end and all
-  ArgumentStack& args = file.args;
+void ConvertControlCommand(Writer& out, ArgumentStack& args, OptionState& options, int code,
+                           int count) {
+  if (code == kCode) return;  // CODE disappears, line end and all
   const char* k = TakeText(args);
-  if (ConvertPassThrough(file, code, k) || ConvertGetCommand(file, code, k) ||
-      ConvertNotImplemented(file, code, k)) {
-    WriteText(file.out, kLineEnd);
-    return 0;
+  if (ConvertPassThrough(out, args, code, k) || ConvertGetCommand(out, args, options, code, k) ||
+      ConvertNotImplemented(out, args, code, k)) {
+    WriteText(out, kLineEnd);
+    return;
   }
   switch (code) {
     case kExec:
-      ConvertExec(file, k);
+      ConvertExec(out, args, k);
       break;
     case kDelEnt:
-      Write(file.out, kPlain, k);
-      if (TakeRecord(args).int_value2 == -1) WriteText(file.out, kDeleteAll);  // a class-2 value
+      // DELENT's argument is of the kSecondInteger class: its value is in int_value2.
+      WriteText(out, k);
+      if (TakeRecord(args).int_value2 == -1) WriteText(out, kDeleteAll);
       break;
     case kClear:
-      Write(file.out, kKeywordBlank, k);
-      WriteTextList(file, count);
+      ConvertClear(out, args, k, count);
       break;
     case kInput:
-      ConvertInputCommand(file, k, count);
+      ConvertInputCommand(out, args, k, count);
       break;
     case kPause:
     case kPrint:
     case kPrompt:
     case kSprint:
-      ConvertItemList(file, k);
+      ConvertItemList(out, args, k);
       break;
-    case kRead: {
-      Write(file.out, kComment, k);
-      WriteNextArgument(file.out, TakeText(args));
-      Write(file.out, kReadValue, TakeRecord(args).int_value);
+    case kRead:
+      ConvertRead(out, args, k);
       break;
-    }
     case kWrite:
-      ConvertWrite(file, k, count);
+      ConvertWrite(out, args, k, count);
       break;
     case kCall:
-      ConvertCallCommand(file, k);
+      ConvertCallCommand(out, args, k);
       break;
     case kReadDev:
-      ConvertReadDevice(file, k);
+      ConvertReadDevice(out, args, k);
       break;
     case kClearHst: {
-      Write(file.out, kComment, k);
+      Write(out, kComment, k);
       const char* a1 = TakeText(args);
-      if (a1[0] != '\0') Write(file.out, kBlankArgument, a1);
+      if (a1[0] != '\0') Write(out, kFirstArgument, a1);
       break;
     }
     default:
       break;
   }
-  WriteText(file.out, kLineEnd);
-  return 0;
+  WriteText(out, kLineEnd);
 }

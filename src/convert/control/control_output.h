@@ -1,5 +1,6 @@
-// Format texts and argument readers shared by the converters of the program-control, input, file
-// and device commands.
+// Argument readers shared by the converters of the interactive input commands: records taken only
+// while they hold an argument, the given ones of a run of optional arguments, and fixed slots that
+// keep argument texts across statements.
 #pragma once
 
 #include <array>
@@ -10,21 +11,7 @@
 
 struct Writer;
 
-constexpr char kOriginalHeader[] = "// Original TVSL command: \n";
-constexpr char kQuote[] = "\"";
-
-constexpr char kPlain[] = "%s";
-constexpr char kKeywordBlank[] = "%s ";
-constexpr char kBlankArgument[] = " %s";
-constexpr char kKeywordOne[] = "%s %s";
-constexpr char kKeywordTwo[] = "%s %s, %s";
-constexpr char kKeywordThree[] = "%s %s, %s, %s";
-constexpr char kComment[] = "// %s";
-constexpr char kCommentOne[] = "// %s %s";
-constexpr char kCommentTwo[] = "// %s %s, %s";
-constexpr char kCommentThree[] = "// %s %s, %s, %s";
-constexpr char kHeaderCommentTwo[] = "%s// %s %s, %s";
-constexpr char kHeaderCommentThree[] = "%s// %s %s, %s, %s";
+constexpr char kQuote[] = "\"";  // closes a string literal that the converter opened
 
 // The record under the cursor, taken when it holds an argument of the statement; at the end record
 // the cursor stays where it is, so nothing beyond the end record is ever read.

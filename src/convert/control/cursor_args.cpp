@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "convert/file_state.h"
 #include "convert/control/control_output.h"
-#include "convert/int_argument.h"
 #include "convert/control/option_list.h"
+#include "convert/int_argument.h"
 
 namespace {
 
@@ -19,44 +18,38 @@ constexpr int kTrailingSaved = 5;  // SavedCursorArgs text 6
 
 }  // namespace
 
-int WriteCursorComment(FileState& file) {
-  ArgumentStack& args = file.args;
-  OptionState& options = file.run.options;
+void WriteCursorComment(Writer& out, ArgumentStack& args, OptionState& options) {
   for (int position = kFirstSaved; position <= kLastSaved; ++position) {
     const ArgumentRecord& record = TakeArgumentRecord(args);
     if (!ArgumentGiven(ArgumentKind(args, position))) continue;
     CopyIntoSlot(options.saved_cursor_args[position - kFirstSaved], record.text.data());
-    WriteNextArgument(file.out, record.text.data());
+    WriteNextArgument(out, record.text.data());
   }
-  CollectOptionSlots(file);
+  CollectOptionSlots(out, args, options);
 
-  unsigned char first_kind = ArgumentKind(args, kFirstTrailing);
-  unsigned char second_kind = ArgumentKind(args, kSecondTrailing);
+  const ArgKind first_kind = ArgumentKind(args, kFirstTrailing);
+  const ArgKind second_kind = ArgumentKind(args, kSecondTrailing);
   const ArgumentRecord& first = PeekRecord(args);
   TakeIntArgument(args, first_kind, 1, INT32_MAX);
   if (ArgumentGiven(first_kind)) {
-    WriteNextArgument(file.out, first.text.data());
+    WriteNextArgument(out, first.text.data());
   } else {
     TakeArgumentRecord(args);  // an empty place between two commas
-    if (ArgumentGiven(second_kind)) WriteEmptyPlaces(file.out, 1);
+    if (ArgumentGiven(second_kind)) WriteEmptyPlaces(out, 1);
   }
   const ArgumentRecord& second = PeekRecord(args);
   if (ArgumentGiven(second_kind)) {
     CopyIntoSlot(options.saved_cursor_args[kTrailingSaved], second.text.data());
-    WriteNextArgument(file.out, second.text.data());
+    WriteNextArgument(out, second.text.data());
   }
-  return 0;
 }
 
-int WriteCursorStatement(FileState& file) {
-  ArgumentStack& args = file.args;
-  const OptionState& options = file.run.options;
+void WriteCursorStatement(Writer& out, ArgumentStack& args, const OptionState& options) {
   for (int position = kFirstSaved; position <= kLastSaved; ++position) {
     if (ArgumentGiven(ArgumentKind(args, position)))
-      WriteNextArgument(file.out, options.saved_cursor_args[position - kFirstSaved].data());
+      WriteNextArgument(out, options.saved_cursor_args[position - kFirstSaved].data());
   }
-  WriteOptionString(file, OptionKindsAt(args, kFirstOption));
+  WriteOptionString(out, options, OptionKindsAt(args, kFirstOption));
   if (TakeRecord(args).int_value != 0)
-    WriteNextArgument(file.out, options.saved_cursor_args[kTrailingSaved].data());
-  return 0;
+    WriteNextArgument(out, options.saved_cursor_args[kTrailingSaved].data());
 }

@@ -5,5 +5,6 @@
 
 void ConvertFlowCommand(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<1>(args);
-  Write(out, "%s %s\n", a[0], a[1]);
+  WriteStatement(out, a[0], {a[1]});
+  WriteText(out, kLineEnd);
 }

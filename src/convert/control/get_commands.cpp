@@ -1,32 +1,30 @@
 #include "convert/control/get_commands.h"
 
-#include <cstdio>
 #include <string>
 
-#include "convert/file_state.h"
+#include "base/writer.h"
 #include "convert/control/control_output.h"
 #include "convert/control/cursor_args.h"
 #include "convert/control/option_list.h"
+#include "source/command_listing.h"
 
 namespace {
 
-enum GetCode {
-  kGetKey = 405,
-  kGetAll = 409,
-  kGetEnt = 410,
-  kGetEntXy = 412,
-  kGetFlt = 413,
-  kGetInt = 414,
-  kGetMenu = 415,
-  kGetNext = 416,
-  kGetPlane = 417,
-  kGetStr = 419,
-  kGetView = 420,
-  kGetColor = 432,
-  kGetCur = 434,
-  kGetLtype = 436,
-  kGetEntId = 438,
-};
+constexpr int kGetKey = CommandCode("GETKEY");
+constexpr int kGetAll = CommandCode("GETALL");
+constexpr int kGetEnt = CommandCode("GETENT");
+constexpr int kGetEntXy = CommandCode("GETENTXY");
+constexpr int kGetFlt = CommandCode("GETFLT");
+constexpr int kGetInt = CommandCode("GETINT");
+constexpr int kGetMenu = CommandCode("GETMENU");
+constexpr int kGetNext = CommandCode("GETNEXT");
+constexpr int kGetPlane = CommandCode("GETPLANE");
+constexpr int kGetStr = CommandCode("GETSTR");
+constexpr int kGetView = CommandCode("GETVIEW");
+constexpr int kGetColor = CommandCode("GETCOLOR");
+constexpr int kGetCur = CommandCode("GETCUR");
+constexpr int kGetLtype = CommandCode("GETLTYPE");
+constexpr int kGetEntId = CommandCode("GETENTID");
 
 // Follows the tip header.
 constexpr char kViewsTip[] =
@@ -37,132 +35,130 @@ constexpr char kViewsTip[] =
     "// The two calls are GETCPLANE and GETDISPVIEW respectively.  Please\n"
     "// refer to the TVSL help file for information about these to\n"
     "// determine which call is appropriate for this situation.\n";
-constexpr char kViewNumber[] = "%ld";
-constexpr char kEntityAtPosition[] = "%s %s, %s %s";
-constexpr char kGetIntStatement[] = "GETINT %s, %s, %s";
-constexpr char kGetDblStatement[] = "GETDBL %s, %s, %s";
-constexpr char kLineTypeCopy[] = "// %s %s, %s, %s\n";
-constexpr char kLineStyleStatement[] = "GETLSTYLE %s, %s, %s\n";
 
 constexpr int kFirstOption = 3;  // GETFLT, GETINT and GETSTR: prompt, value, variable, options
 
 // ", %s" with the text of the argument under the cursor when it is non-empty.
-void WriteIfGiven(FileState& file) {
-  const char* text = TakeText(file.args);
-  if (text[0] != '\0') WriteNextArgument(file.out, text);
+void WriteIfGiven(Writer& out, ArgumentStack& args) {
+  const char* text = TakeText(args);
+  if (text[0] != '\0') WriteNextArgument(out, text);
 }
 
 // GETFLT, GETINT and GETSTR: the copy of the old statement with its options, then the new
-// statement with the option string.
-void ConvertPromptedGet(FileState& file, int code, const char* k) {
-  ArgumentStack& args = file.args;
+// statement with the option string. GETSTR's copy and new form have an empty place before the
+// variable, and GETSTR's copy comes without the line that announces it; GETINT ends its own line,
+// so an empty line follows it. Users' files have these forms.
+void ConvertPromptedGet(Writer& out, ArgumentStack& args, OptionState& options, int code,
+                        const char* k) {
   auto [a1, a2, a3] = TakeTexts<3>(args);
-  std::string variable = code == kGetStr ? std::string(", ") + a3 : a3;
-  if (code == kGetStr) {
-    Write(file.out, kCommentThree, k, a1, a2, variable.c_str());
-  } else {
-    Write(file.out, kHeaderCommentThree, kOriginalHeader, k, a1, a2, a3);
-  }
-  CollectOptionSlots(file);
-  if (code != kGetInt && PeekRecord(args).int_value != 0)
-    WriteNextArgument(file.out, TakeText(args));
-  WriteText(file.out, kLineEnd);
-  if (code == kGetInt) Write(file.out, kGetIntStatement, a1, a2, a3);
-  if (code == kGetFlt) Write(file.out, kGetDblStatement, a1, a2, a3);
-  if (code == kGetStr) Write(file.out, kKeywordThree, k, a1, a2, variable.c_str());
-  WriteOptionString(file, OptionKindsAt(args, kFirstOption));
-  if (code == kGetInt) WriteText(file.out, kLineEnd);
+  std::string variable = code == kGetStr ? std::string(kEmptyPlace) + a3 : a3;
+  if (code != kGetStr) WriteText(out, kOriginalControlCommandLine);
+  WriteStatementAsComment(out, k, {a1, a2, variable.c_str()});
+  CollectOptionSlots(out, args, options);
+  if (code != kGetInt && PeekRecord(args).int_value != 0) WriteNextArgument(out, TakeText(args));
+  WriteText(out, kLineEnd);
+  if (code == kGetInt) WriteStatement(out, "GETINT", {a1, a2, a3});
+  if (code == kGetFlt) WriteStatement(out, "GETDBL", {a1, a2, a3});
+  if (code == kGetStr) WriteStatement(out, k, {a1, a2, variable.c_str()});
+  WriteOptionString(out, options, OptionKindsAt(args, kFirstOption));
+  if (code == kGetInt) WriteText(out, kLineEnd);
 }
 
-void ConvertGetPlane(FileState& file, const char* k) {
-  auto [a1, a2, a3] = TakeTexts<3>(file.args);
-  Write(file.out, kCommentTwo, k, a1, a2);
-  if (a3[0] != '\0') WriteNextArgument(file.out, a3);
-  WriteText(file.out, kLineEnd);
-  Write(file.out, kKeywordOne, k, a1);
-  if (a3[0] != '\0') WriteNextArgument(file.out, a3);
+void ConvertGetPlane(Writer& out, ArgumentStack& args, const char* k) {
+  auto [a1, a2, a3] = TakeTexts<3>(args);
+  WriteStatementAsComment(out, k, {a1, a2});
+  if (a3[0] != '\0') WriteNextArgument(out, a3);
+  WriteText(out, kLineEnd);
+  WriteStatement(out, k, {a1});
+  if (a3[0] != '\0') WriteNextArgument(out, a3);
 }
 
-void ConvertGetView(FileState& file, const char* k) {
-  char view[24];
-  std::snprintf(view, sizeof view, kViewNumber, static_cast<long>(TakeRecord(file.args).int_value));
-  const char* a2 = TakeText(file.args);
-  WriteText(file.out, kTipHeader);
-  WriteText(file.out, kViewsTip);
-  Write(file.out, kHeaderCommentTwo, kOriginalHeader, k, view, a2);
+// The view number is written by its value.
+void ConvertGetView(Writer& out, ArgumentStack& args, const char* k) {
+  const IntegerText view = IntegerAsText(TakeRecord(args).int_value);
+  const char* a2 = TakeText(args);
+  WriteText(out, kTipHeader);
+  WriteText(out, kViewsTip);
+  WriteText(out, kOriginalControlCommandLine);
+  WriteStatementAsComment(out, k, {view.data(), a2});
 }
 
-void ConvertGetCur(FileState& file, const char* k) {
-  auto [a1, a2, a3] = TakeTexts<3>(file.args);
-  Write(file.out, kCommentThree, k, a1, a2, a3);
-  WriteCursorComment(file);
-  WriteText(file.out, kLineEnd);
-  Write(file.out, kKeywordThree, k, a1, a2, a3);
-  WriteCursorStatement(file);
+void ConvertGetCur(Writer& out, ArgumentStack& args, OptionState& options, const char* k) {
+  auto [a1, a2, a3] = TakeTexts<3>(args);
+  WriteStatementAsComment(out, k, {a1, a2, a3});
+  WriteCursorComment(out, args, options);
+  WriteText(out, kLineEnd);
+  WriteStatement(out, k, {a1, a2, a3});
+  WriteCursorStatement(out, args, options);
 }
 
-void ConvertGetLineType(FileState& file, const char* k) {
-  auto [a1, a2, a3] = TakeTexts<3>(file.args);
-  Write(file.out, kLineTypeCopy, k, a1, a2, a3);
-  Write(file.out, kLineStyleStatement, a1, a2, a3);
+// GETLTYPE becomes GETLSTYLE, which ends its own line, so an empty line follows it: users' files
+// have it.
+void ConvertGetLineType(Writer& out, ArgumentStack& args, const char* k) {
+  auto [a1, a2, a3] = TakeTexts<3>(args);
+  WriteStatementAsComment(out, k, {a1, a2, a3});
+  WriteText(out, kLineEnd);
+  WriteStatement(out, "GETLSTYLE", {a1, a2, a3});
+  WriteText(out, kLineEnd);
 }
 
 }  // namespace
 
-bool ConvertGetCommand(FileState& file, int code, const char* k) {
-  ArgumentStack& args = file.args;
+bool ConvertGetCommand(Writer& out, ArgumentStack& args, OptionState& options, int code,
+                       const char* k) {
   switch (code) {
     case kGetKey:
-      Write(file.out, kKeywordBlank, k);
-      Write(file.out, kKeywordBlank, TakeText(args));
+      WriteStatement(out, k, {TakeText(args)});
+      WriteText(out, " ");  // the blank after the key variable: users' files have it
       return true;
     case kGetAll:
-      Write(file.out, kKeywordOne, k, TakeText(args));
-      WriteIfGiven(file);
+      WriteStatement(out, k, {TakeText(args)});
+      WriteIfGiven(out, args);
       return true;
     case kGetEnt:
     case kGetEntId: {
-      const char* a1 = TakeText(args);
-      Write(file.out, kKeywordTwo, k, a1, TakeText(args));
-      WriteGivenArguments(file.out, args, 2, code == kGetEnt ? 6 : 5);
+      auto [a1, a2] = TakeTexts<2>(args);
+      WriteStatement(out, k, {a1, a2});
+      WriteGivenArguments(out, args, 2, code == kGetEnt ? 6 : 5);
       return true;
     }
     case kGetEntXy: {
-      const char* a1 = TakeText(args);
-      const char* a2 = TakeText(args);
-      Write(file.out, kEntityAtPosition, k, a1, a2, TakeText(args));
-      WriteGivenArguments(file.out, args, 3, 9);
+      // No comma between the position and the entity variable: users' files have this form.
+      auto [a1, a2, a3] = TakeTexts<3>(args);
+      Write(out, "%s %s, %s %s", k, a1, a2, a3);
+      WriteGivenArguments(out, args, 3, 9);
       return true;
     }
     case kGetNext:
-      Write(file.out, kKeywordOne, k, TakeText(args));
-      WriteGivenArguments(file.out, args, 1, 6);
+      WriteStatement(out, k, {TakeText(args)});
+      WriteGivenArguments(out, args, 1, 6);
       return true;
     case kGetFlt:
     case kGetInt:
     case kGetStr:
-      ConvertPromptedGet(file, code, k);
+      ConvertPromptedGet(out, args, options, code, k);
       return true;
     case kGetMenu:
-      ConvertGetMenu(file, k);
+      ConvertGetMenu(out, args, options, k);
       return true;
     case kGetPlane:
-      ConvertGetPlane(file, k);
+      ConvertGetPlane(out, args, k);
       return true;
     case kGetView:
-      ConvertGetView(file, k);
+      ConvertGetView(out, args, k);
       return true;
     case kGetColor: {
-      const char* a1 = TakeText(args);
-      Write(file.out, kCommentTwo, k, a1, TakeText(args));
-      WriteEmptyPlaces(file.out, 1);
+      // GETCOLOR is kept as a comment that ends in an empty place.
+      auto [a1, a2] = TakeTexts<2>(args);
+      WriteStatementAsComment(out, k, {a1, a2});
+      WriteEmptyPlaces(out, 1);
       return true;
     }
     case kGetCur:
-      ConvertGetCur(file, k);
+      ConvertGetCur(out, args, options, k);
       return true;
     case kGetLtype:
-      ConvertGetLineType(file, k);
+      ConvertGetLineType(out, args, k);
       return true;
     default:
       return false;

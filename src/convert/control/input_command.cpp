@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "convert/file_state.h"
+#include "base/writer.h"
 #include "convert/control/control_output.h"
 
 namespace {
 
+// The prompt is cut at 1300 characters. The collector keeps no literal that long (its written form
+// has at most 251 characters), so no prompt reaches the cut today.
 constexpr size_t kPromptLimit = 1300;
 constexpr char kOpenPrompt[] = " \"";
 constexpr char kOctalEscape[] = "\\%03o";
@@ -75,21 +77,20 @@ bool ScanConversion(std::string_view prompt, size_t& i) {
 
 }  // namespace
 
-int ConvertInputCommand(FileState& file, const char* keyword, int count) {
-  Write(file.out, kPlain, keyword);
-  const ArgumentRecord& first = TakeRecord(file.args);
+void ConvertInputCommand(Writer& out, ArgumentStack& args, const char* keyword, int count) {
+  WriteText(out, keyword);
+  const ArgumentRecord& first = TakeRecord(args);
   std::string_view prompt = first.text_copy ? first.text_copy : "";
   prompt = prompt.substr(0, kPromptLimit);
-  WriteText(file.out, kOpenPrompt);
-  WriteText(file.out, EscapedPrompt(prompt));
-  WriteText(file.out, kQuote);
+  WriteText(out, kOpenPrompt);
+  WriteText(out, EscapedPrompt(prompt));
+  WriteText(out, kQuote);
 
   int variables_left = count - 1;
   for (size_t i = 0; i < prompt.size() && variables_left > 0;) {
     if (prompt[i++] != '%') continue;
     if (!ScanConversion(prompt, i)) continue;
     --variables_left;
-    WriteNextArgument(file.out, TakeText(file.args));
+    WriteNextArgument(out, TakeText(args));
   }
-  return 0;
 }

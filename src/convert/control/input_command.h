@@ -2,7 +2,8 @@
 // each conversion in it that assigns a value.
 #pragma once
 
-struct FileState;
+struct ArgumentStack;
+struct Writer;
 
 // The cursor is on the prompt; `count` is the number of arguments collected, the prompt included.
-int ConvertInputCommand(FileState& file, const char* keyword, int count);
+void ConvertInputCommand(Writer& out, ArgumentStack& args, const char* keyword, int count);

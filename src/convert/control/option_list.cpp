@@ -3,16 +3,15 @@
 #include <cstddef>
 #include <string_view>
 
-#include "convert/file_state.h"
+#include "base/writer.h"
 #include "convert/control/control_output.h"
 
 namespace {
 
-constexpr char kOptionEcho[] = ",%s";
+constexpr char kOptionEcho[] = ",%s";  // an option in the copy: its comma without a blank
 constexpr char kOpenOptions[] = ", \"%s";
 constexpr char kNextOption[] = "|%s";
 constexpr char kEmptyOption[] = "|";
-constexpr char kMenuCopy[] = "REM %s %s";
 
 using OptionText = std::array<char, kOptionSlotCapacity>;
 
@@ -39,56 +38,57 @@ OptionKinds OptionKindsAt(const ArgumentStack& args, int first) {
   return kinds;
 }
 
-int CollectOptionSlots(FileState& file) {
-  OptionState& options = file.run.options;
+void CollectOptionSlots(Writer& out, ArgumentStack& args, OptionState& options) {
   options.count = 0;
-  int taken = 0;
-  for (; taken < kOptionSlotCount; ++taken) {
-    const ArgumentRecord& record = PeekRecord(file.args);
+  for (int taken = 0; taken < kOptionSlotCount; ++taken) {
+    const ArgumentRecord& record = PeekRecord(args);
     if (record.status != kRecordArgument) break;
     CopyIntoSlot(options.slots[taken], record.text.data());
-    Write(file.out, kOptionEcho, record.text.data());
+    Write(out, kOptionEcho, record.text.data());
     if (record.text[0] != '\0') ++options.count;
-    TakeRecord(file.args);
+    TakeRecord(args);
   }
-  return taken;
 }
 
 // The string opens before the first option given; an omitted option between two given ones keeps
 // its place as an empty entry, and omitted options at the end leave nothing behind. Every option
 // given counts as written, even one whose inner text is empty.
-int WriteOptionString(FileState& file, const OptionKinds& kinds) {
-  const OptionState& options = file.run.options;
+void WriteOptionString(Writer& out, const OptionState& options, const OptionKinds& kinds) {
   bool open = false;
   int written = 0;
   for (int i = 0; i < kOptionSlotCount; ++i) {
     if (ArgumentGiven(kinds[i])) {
-      Write(file.out, open ? kNextOption : kOpenOptions, InnerText(options.slots[i]).data());
+      const OptionText inner = InnerText(options.slots[i]);
+      if (open) {
+        Write(out, kNextOption, inner.data());
+      } else {
+        Write(out, kOpenOptions, inner.data());
+      }
       open = true;
       ++written;
     } else if (open && options.count > written) {
-      WriteText(file.out, kEmptyOption);
+      WriteText(out, kEmptyOption);
     }
   }
-  if (open) WriteText(file.out, kQuote);
-  return kOptionSlotCount;
+  if (open) WriteText(out, kQuote);
 }
 
-int ConvertGetMenu(FileState& file, const char* keyword) {
-  const char* title = TakeText(file.args);
-  Write(file.out, kMenuCopy, keyword, title);
-  CollectOptionSlots(file);
+// The copy of the old statement is a REM line, its options and trailing integers echoed; the new
+// form ends its own line, so an empty line follows it: users' files have it.
+void ConvertGetMenu(Writer& out, ArgumentStack& args, OptionState& options, const char* keyword) {
+  const char* title = TakeText(args);
+  WriteStatementAsRemark(out, keyword, {title});
+  CollectOptionSlots(out, args, options);
   const char* second_integer = "";
-  for (int i = 0; i < 2 && PeekRecord(file.args).status == kRecordArgument; ++i) {
-    const char* text = TakeText(file.args);
-    Write(file.out, kOptionEcho, text);
+  for (int i = 0; i < 2 && PeekRecord(args).status == kRecordArgument; ++i) {
+    const char* text = TakeText(args);
+    Write(out, kOptionEcho, text);
     if (i == 1) second_integer = text;
   }
-  WriteText(file.out, kLineEnd);
-  Write(file.out, kKeywordOne, keyword, title);
-  WriteOptionString(file, OptionKindsAt(file.args, 1));
+  WriteText(out, kLineEnd);
+  WriteStatement(out, keyword, {title});
+  WriteOptionString(out, options, OptionKindsAt(args, 1));
   // With the second integer given, the new form ends in an empty argument.
-  if (second_integer[0] != '\0') WriteNextArgument(file.out, TakeText(file.args));
-  WriteText(file.out, kLineEnd);
-  return 0;
+  if (second_integer[0] != '\0') WriteNextArgument(out, TakeText(args));
+  WriteText(out, kLineEnd);
 }

@@ -6,24 +6,22 @@
 #include <array>
 
 #include "convert/option_state.h"
+#include "source/arguments.h"
 
-struct ArgumentStack;
-struct FileState;
+struct Writer;
 
-using OptionKinds = std::array<unsigned char, kOptionSlotCount>;
+using OptionKinds = std::array<ArgKind, kOptionSlotCount>;
 
-// The kind bytes of the nine option arguments that start at argument `first`.
+// The kinds of the nine option arguments that start at argument `first`.
 OptionKinds OptionKindsAt(const ArgumentStack& args, int first);
 
 // Copies up to nine records into the option slots, echoing each as ",%s", and counts the
-// non-empty ones in the option count. Stops at the end record without taking it; returns the
-// number of records taken.
-int CollectOptionSlots(FileState& file);
+// non-empty ones in the option count. Stops at the end record without taking it.
+void CollectOptionSlots(Writer& out, ArgumentStack& args, OptionState& options);
 
 // Writes the collected options as ", " and one string literal; nothing when no option was given.
-// Returns 9.
-int WriteOptionString(FileState& file, const OptionKinds& kinds);
+void WriteOptionString(Writer& out, const OptionState& options, const OptionKinds& kinds);
 
 // Converts a whole GETMENU statement; the cursor is on the title and `keyword` is the keyword as
 // written.
-int ConvertGetMenu(FileState& file, const char* keyword);
+void ConvertGetMenu(Writer& out, ArgumentStack& args, OptionState& options, const char* keyword);

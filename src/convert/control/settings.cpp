@@ -3,62 +3,45 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <string_view>
 
-#include "convert/file_state.h"
+#include "base/ascii.h"
+#include "base/writer.h"
 #include "convert/ordinate_state.h"
 #include "convert/statement_output.h"
-#include "base/ascii.h"
+#include "source/command_listing.h"
 
 namespace {
 
-enum SettingsCode {
-  kSetNote = 300,
-  kAuto = 301,
-  kHalf = 302,
-  kDoubleScale = 303,
-  kRedraw = 304,
-  kScale = 305,
-  kWindow = 306,
-  kLevels = 307,
-  kMode = 308,
-  kClearScreen = 309,
-  kSet = 310,
-  kGroup = 311,
-  kPalette = 312,
-  kSetCursor = 313,
-  kPlotRange = 314,
-  kDefineAttributes = 315,
-  kSetAttributes = 316,
-  kDrawEntity = 317,
-};
-
-// Format texts that several commands share.
-constexpr char kKeywordBlank[] = "%s ";
-constexpr char kKeywordArgument[] = "%s %s";
-constexpr char kRemKeywordTwoArguments[] = "REM %s %s, %s";
-constexpr char kDecimal[] = "%d";
+constexpr int kSetNote = CommandCode("SETNOTE");
+constexpr int kAuto = CommandCode("AUTO");
+constexpr int kHalf = CommandCode("HALF");
+constexpr int kDoubleScale = CommandCode("DBLSCL");
+constexpr int kRedraw = CommandCode("REDRAW");
+constexpr int kScale = CommandCode("SCALE");
+constexpr int kWindow = CommandCode("WINDOW");
+constexpr int kLevels = CommandCode("LEVELS");
+constexpr int kMode = CommandCode("MODE");
+constexpr int kClearScreen = CommandCode("CLS");
+constexpr int kSet = CommandCode("SET");
+constexpr int kGroup = CommandCode("GROUP");
+constexpr int kPalette = CommandCode("PALETTE");
+constexpr int kSetCursor = CommandCode("SETCUR");
+constexpr int kPlotRange = CommandCode("PRANGE");
+constexpr int kDefineAttributes = CommandCode("DEFATTR");
+constexpr int kSetAttributes = CommandCode("SETATTR");
+constexpr int kDrawEntity = CommandCode("DRAWENT");
 
 constexpr int kSetValueLimit = 25;  // SET carries at most this many values after its name
 
-// Follows the tip header line.
+// Follows the tip header line. "Original TVSL command" stands here without its colon, and the
+// copy of the statement below it starts with two blanks: users' files have this form.
 constexpr char kDrawEntityTipBody[] =
     "// TVSL no longer needs to draw an individual entities.  However,\n"
     "// entities created by TVSL may not show up in the display until a\n"
     "// NOTESTATE command is issued.\n"
     "// Original TVSL command\n"
     "// ";
-
-// An integer formatted for a "%s" place of a longer format.
-using IntegerText = std::array<char, 16>;
-
-IntegerText FormatInteger(const char* format, int32_t value) {
-  IntegerText text{};
-  std::snprintf(text.data(), text.size(), format, value);
-  return text;
-}
 
 double RealValue(const ArgumentRecord& record) {
   return record.real_value ? *record.real_value : 0.0;
@@ -79,152 +62,154 @@ int32_t LeadingInteger(std::string_view text) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// K, then a1 when it was given.
-void ConvertDisplayScale(FileState& file) {
-  Write(file.out, kKeywordBlank, TakeText(file.args));
-  const char* a1 = TakeText(file.args);
-  if (a1[0] != '\0') Write(file.out, "%s", a1);
-}
-
 // REDRAW and CLS have no counterpart: a warning and the statement as a REM line.
-void ConvertNotImplemented(FileState& file) {
-  const char* keyword = TakeText(file.args);
-  std::array<char, kArgumentTextCapacity + 64> warning{};
-  std::snprintf(warning.data(), warning.size(), "**** WARNING: %s has NOT been implemented\n",
-                keyword);
-  Write(file.out, "REM %s", warning.data());
-  Write(file.out, "REM %s", keyword);
-  const char* a1 = TakeText(file.args);
-  if (a1[0] != '\0') Write(file.out, " %s", a1);
+void ConvertNotImplemented(Writer& out, ArgumentStack& args) {
+  const char* keyword = TakeText(args);
+  Write(out, "REM **** WARNING: %s has NOT been implemented\n", keyword);
+  Write(out, kRemark, keyword);
+  const char* a1 = TakeText(args);
+  if (a1[0] != '\0') Write(out, kFirstArgument, a1);
 }
 
-// The scale factor moves from the end to the front.
-void ConvertScale(FileState& file) {
-  const auto a = TakeStatementTexts<3>(file.args);
-  const IntegerText factor = FormatInteger("%i", TakeRecord(file.args).int_value);
-  Write(file.out, kKeywordBlank, a[0]);
-  Write(file.out, "%s, %s, %s, %s", factor.data(), a[1], a[2], a[3]);
+// The scale factor moves from the end to the front, written as its value.
+void ConvertScale(Writer& out, ArgumentStack& args) {
+  const auto a = TakeStatementTexts<3>(args);
+  const IntegerText factor = IntegerAsText(TakeRecord(args).int_value);
+  WriteStatement(out, a[0], {factor.data(), a[1], a[2], a[3]});
 }
 
-void ConvertWindow(FileState& file) {
-  const auto a = TakeStatementTexts<5>(file.args);
-  Write(file.out, kKeywordBlank, a[0]);
-  Write(file.out, "%s, %s, , %s, %s, , %s", a[1], a[2], a[3], a[4], a[5]);
+// Each corner of the new form has an empty place after its two coordinates.
+void ConvertWindow(Writer& out, ArgumentStack& args) {
+  const auto a = TakeStatementTexts<5>(args);
+  Write(out, "%s %s, %s, , %s, %s, , %s", a[0], a[1], a[2], a[3], a[4], a[5]);
 }
 
-void ConvertLevels(FileState& file) {
-  const auto a = TakeStatementTexts<3>(file.args);
-  Write(file.out, kRemKeywordTwoArguments, a[0], a[1], a[2]);
-  if (a[3][0] != '\0') WriteNextArgument(file.out, a[3]);
+void ConvertLevels(Writer& out, ArgumentStack& args) {
+  const auto a = TakeStatementTexts<3>(args);
+  WriteStatementAsRemark(out, a[0], {a[1], a[2]});
+  if (a[3][0] != '\0') WriteNextArgument(out, a[3]);
 }
 
 // SET name[, value[, further values]]; SET collect opens or closes an ordinate dimension group
 // and is kept only as a REM line. An empty value followed by further values stays as an empty
 // place, so that the further values are not lost.
-void ConvertSet(FileState& file, int count) {
-  const char* keyword = TakeText(file.args);
-  const char* name = TakeText(file.args);
+void ConvertSet(Writer& out, ArgumentStack& args, OrdinateState& ordinate, int count) {
+  const char* keyword = TakeText(args);
+  const char* name = TakeText(args);
   const bool collect = CompareNoCase(name, "collect") == 0;
-  Write(file.out, collect ? "REM %s %s" : kKeywordArgument, keyword, name);
+  if (collect) {
+    WriteStatementAsRemark(out, keyword, {name});
+  } else {
+    WriteStatement(out, keyword, {name});
+  }
   const int values = std::min(count - 1, kSetValueLimit);
-  const bool value_given = ArgumentGiven(ArgumentKind(file.args, 1));
+  const bool value_given = ArgumentGiven(ArgumentKind(args, 1));
   if (values <= 0 || (!value_given && values == 1)) return;
-  const char* value = TakeText(file.args);
-  WriteNextArgument(file.out, value);
-  if (collect && value_given) SetCollectState(file.run.ordinate, LeadingInteger(value));
-  for (int i = 1; i < values; ++i) WriteNextArgument(file.out, TakeText(file.args));
+  const char* value = TakeText(args);
+  WriteNextArgument(out, value);
+  if (collect && value_given) SetCollectState(ordinate, LeadingInteger(value));
+  for (int i = 1; i < values; ++i) WriteNextArgument(out, TakeText(args));
 }
 
-void ConvertSetCursor(FileState& file) {
-  const auto a = TakeStatementTexts<2>(file.args);
-  Write(file.out, kRemKeywordTwoArguments, a[0], a[1], a[2]);
-  const int32_t flag = TakeRecord(file.args).int_value;
-  if (flag != 0) Write(file.out, ", %d", flag);
+// The flag is kept only by its value, and only when it is not 0.
+void ConvertSetCursor(Writer& out, ArgumentStack& args) {
+  const auto a = TakeStatementTexts<2>(args);
+  WriteStatementAsRemark(out, a[0], {a[1], a[2]});
+  const int32_t flag = TakeRecord(args).int_value;
+  if (flag != 0) Write(out, kIntegerPlace, flag);
 }
 
-void ConvertPlotRange(FileState& file) {
-  const char* keyword = TakeText(file.args);
-  const IntegerText first = FormatInteger(kDecimal, TakeRecord(file.args).int_value);
-  const IntegerText second = FormatInteger(kDecimal, TakeRecord(file.args).int_value);
+// The two integers and the six reals by their values. No comma stands between the second integer
+// and the first real: users' files have this form.
+void ConvertPlotRange(Writer& out, ArgumentStack& args) {
+  const char* keyword = TakeText(args);
+  const IntegerText first = IntegerAsText(TakeRecord(args).int_value);
+  const IntegerText second = IntegerAsText(TakeRecord(args).int_value);
   std::array<double, 6> r{};
-  for (double& value : r) value = RealValue(TakeRecord(file.args));
-  Write(file.out, "REM %s %s, %s %f, %f, %f, %f, %f, %f", keyword, first.data(), second.data(),
-        r[0], r[1], r[2], r[3], r[4], r[5]);
+  for (double& value : r) value = RealValue(TakeRecord(args));
+  Write(out, "REM %s %s, %s %f, %f, %f, %f, %f, %f", keyword, first.data(), second.data(), r[0],
+        r[1], r[2], r[3], r[4], r[5]);
 }
 
 // The keyword and `count` arguments in order, unchanged (MODE, DEFATTR, SETATTR).
-void ConvertArgumentList(FileState& file, int count) {
-  const auto a = TakeStatementTexts<1>(file.args);
-  Write(file.out, kKeywordArgument, a[0], a[1]);
-  for (int i = 1; i < count; ++i) WriteNextArgument(file.out, TakeText(file.args));
+void ConvertArgumentList(Writer& out, ArgumentStack& args, int count) {
+  const auto a = TakeStatementTexts<1>(args);
+  WriteStatement(out, a[0], {a[1]});
+  for (int i = 1; i < count; ++i) WriteNextArgument(out, TakeText(args));
 }
 
-// Entities need no drawing any more: the statement survives only as a comment behind a tip.
-void ConvertDrawEntity(FileState& file) {
-  const char* keyword = TakeText(file.args);
-  const int32_t entity = TakeRecord(file.args).int_value2;
-  const IntegerText second = FormatInteger(kDecimal, TakeRecord(file.args).int_value);
-  const int32_t third = TakeRecord(file.args).int_value;
-  const std::string tip = std::string(kTipHeader) + kLineEnd + kDrawEntityTipBody;
-  Write(file.out, "%s %s %d, %s, %d\n", tip.c_str(), keyword, entity, second.data(), third);
+// Entities need no drawing any more: the statement survives only as a comment behind a tip. The
+// entity is DRAWENT's kSecondInteger argument, its value in int_value2.
+void ConvertDrawEntity(Writer& out, ArgumentStack& args) {
+  const char* keyword = TakeText(args);
+  const int32_t entity = TakeRecord(args).int_value2;
+  const IntegerText second = IntegerAsText(TakeRecord(args).int_value);
+  const int32_t third = TakeRecord(args).int_value;
+  WriteText(out, kTipHeader);
+  WriteText(out, kLineEnd);
+  WriteText(out, kDrawEntityTipBody);
+  // The statement ends its own line, so an empty line follows it; users' files have it.
+  Write(out, " %s %d, %s, %d\n", keyword, entity, second.data(), third);
 }
 
 }  // namespace
 
-int ConvertSettingsCommand(FileState& file, int code, int count) {
+void ConvertSettingsCommand(Writer& out, ArgumentStack& args, OrdinateState& ordinate, int code,
+                            int count) {
   switch (code) {
     case kSetNote:
       break;
     case kAuto:
     case kHalf:
-    case kDoubleScale:
-      ConvertDisplayScale(file);
+    case kDoubleScale: {
+      const auto a = TakeStatementTexts<1>(args);
+      WriteStatement(out, a[0], {a[1]});  // the keyword keeps its blank when a1 was left out
       break;
+    }
     case kRedraw:
     case kClearScreen:
-      ConvertNotImplemented(file);
+      ConvertNotImplemented(out, args);
       break;
     case kScale:
-      ConvertScale(file);
+      ConvertScale(out, args);
       break;
     case kWindow:
-      ConvertWindow(file);
+      ConvertWindow(out, args);
       break;
     case kLevels:
-      ConvertLevels(file);
+      ConvertLevels(out, args);
       break;
     case kMode:
-      ConvertArgumentList(file, 1);
+      ConvertArgumentList(out, args, 1);
       break;
     case kSet:
-      ConvertSet(file, count);
+      ConvertSet(out, args, ordinate, count);
       break;
     case kGroup: {
-      const auto a = TakeStatementTexts<3>(file.args);
-      Write(file.out, "REM %s %s, %s, %s", a[0], a[1], a[2], a[3]);
+      const auto a = TakeStatementTexts<3>(args);
+      WriteStatementAsRemark(out, a[0], {a[1], a[2], a[3]});
       break;
     }
     case kPalette: {
-      const auto a = TakeStatementTexts<3>(file.args);
-      Write(file.out, "%s %s, %s, %s", a[0], a[1], a[2], a[3]);
+      const auto a = TakeStatementTexts<3>(args);
+      WriteStatement(out, a[0], {a[1], a[2], a[3]});
       break;
     }
     case kSetCursor:
-      ConvertSetCursor(file);
+      ConvertSetCursor(out, args);
       break;
     case kPlotRange:
-      ConvertPlotRange(file);
+      ConvertPlotRange(out, args);
       break;
     case kDefineAttributes:
     case kSetAttributes:
-      ConvertArgumentList(file, count);
+      ConvertArgumentList(out, args, count);
       break;
     case kDrawEntity:
-      ConvertDrawEntity(file);
+      ConvertDrawEntity(out, args);
       break;
     default:
       break;
   }
-  WriteText(file.out, kLineEnd);
-  return 0;
+  WriteText(out, kLineEnd);
 }

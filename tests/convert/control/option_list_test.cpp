@@ -1,110 +1,118 @@
-#include "convert/control/option_list.h"
-
 #include <gtest/gtest.h>
 
-#include "convert/control/control_statement.h"
+#include <string>
+
+#include "convert/control/conversion_cases.h"
 
 namespace {
 
-using namespace control_test;
+struct OptionCase {
+  std::string_view options;  // the GETMENU arguments after the title
+  std::string_view echo;     // as the copy of the old statement echoes them
+  std::string_view string;   // the option string of the new form
+};
 
-// A statement whose arguments are all options: collects the slots and writes the option string.
-// Returns the echo and the string, separated by " => ".
-std::string Options(ControlStatement& s, std::string_view statement) {
-  s.Fill(statement);
-  TakeRecord(s.file.args);  // the keyword
-  CollectOptionSlots(s.file);
-  s.out.buffer += " => ";
-  EXPECT_EQ(WriteOptionString(s.file, OptionKindsAt(s.file.args, 0)), 9);
-  return s.out.buffer;
+// GETMENU "T" with `options`: the copy echoes them, the new form writes them as one string.
+std::string Menu(std::string_view options) {
+  return "GETMENU \"T\"" + std::string(options.empty() ? "" : ", ") + std::string(options);
+}
+std::string MenuConversion(std::string_view echo, std::string_view string) {
+  return "REM GETMENU \"T\"" + std::string(echo) + "\nGETMENU \"T\"" + std::string(string) + "\n\n";
 }
 
+void ExpectOptions(std::initializer_list<OptionCase> cases) {
+  for (const OptionCase& c : cases)
+    ExpectConversion(Menu(c.options), MenuConversion(c.echo, c.string));
+}
+
+// clang-format off
 TEST(OptionList, WrittenAsOneStringWithBarsBetweenPositions) {
-  struct Case {
-    std::string_view statement;
-    std::string_view expected;
-  };
-  const Case cases[] = {
-      {"M", " => "},
-      {"M \"Yes\", \"No\"", ",\"Yes\",\"No\" => , \"Yes|No\""},
-      {"M \"Yes\", \"No\", , \"Maybe\"", ",\"Yes\",\"No\",,\"Maybe\" => , \"Yes|No||Maybe\""},
+  ExpectOptions({
+      {"",                               "",                          ""},
+      {"\"Yes\", \"No\"",                ",\"Yes\",\"No\"",           ", \"Yes|No\""},
+      {"\"Yes\", \"No\", , \"Maybe\"",   ",\"Yes\",\"No\",,\"Maybe\"", ", \"Yes|No||Maybe\""},
       // Trailing empty arguments leave no bars behind.
-      {"M \"Yes\", , ", ",\"Yes\",, => , \"Yes\""},
+      {"\"Yes\", , ",                    ",\"Yes\",,",                ", \"Yes\""},
       // An empty literal is an empty entry, and nothing follows it.
-      {"M \"\"", ",\"\" => , \"\""},
-      {"M \"\", \"B\"", ",\"\",\"B\" => , \"|B\""},
-      {"M \"A\", \"\"", ",\"A\",\"\" => , \"A|\""},
-      {"M \"A\", , \"\"", ",\"A\",,\"\" => , \"A||\""},
+      {"\"\"",                           ",\"\"",                     ", \"\""},
+      {"\"\", \"B\"",                    ",\"\",\"B\"",               ", \"|B\""},
+      {"\"A\", \"\"",                    ",\"A\",\"\"",               ", \"A|\""},
+      {"\"A\", , \"\"",                  ",\"A\",,\"\"",              ", \"A||\""},
       // Without option 1 the string opens before the first option given.
-      {"M , \"A\", \"B\"", ",,\"A\",\"B\" => , \"A|B\""},
-      {"M , \"A\", , \"B\"", ",,\"A\",,\"B\" => , \"A||B\""},
+      {", \"A\", \"B\"",                 ",,\"A\",\"B\"",             ", \"A|B\""},
+      {", \"A\", , \"B\"",               ",,\"A\",,\"B\"",            ", \"A||B\""},
       // The inner text drops the first and last character, whatever they are.
-      {"M abc, ab", ",abc,ab => , \"b|\""},
-  };
-  for (const Case& c : cases) {
-    ControlStatement s;
-    EXPECT_EQ(Options(s, c.statement), c.expected);
-  }
+      {"abc, ab",                        ",abc,ab",                   ", \"b|\""},
+  });
 }
 
-TEST(OptionList, CollectionCountsNonEmptyTextsAndStopsAtTheEndRecord) {
-  ControlStatement s;
-  s.Fill("M \"a\", , \"\"");
-  TakeRecord(s.file.args);
-  EXPECT_EQ(CollectOptionSlots(s.file), 3);
-  EXPECT_EQ(s.run.options.count, 2);
-  EXPECT_EQ(s.file.args.cursor, 4);
-  EXPECT_EQ(PeekRecord(s.file.args).status, kRecordBlank);
-
-  s.Fill("M");
-  TakeRecord(s.file.args);
-  EXPECT_EQ(CollectOptionSlots(s.file), 0);
-  EXPECT_EQ(s.file.args.cursor, 1);
-  EXPECT_EQ(s.out.buffer, "");
+// Nine options at most: a tenth argument is GETMENU's first trailing integer, which only the copy
+// echoes.
+TEST(OptionList, NineOptionsAtMost) {
+  ExpectOptions({
+      {"\"1\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\", \"8\", \"9\", 10",
+       ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",10",
+       ", \"1|2|3|4|5|6|7|8|9\""},
+  });
 }
 
-TEST(OptionList, NineOptionsAtMostAndTheCursorRestsAfterThem) {
-  ControlStatement s;
-  EXPECT_EQ(Options(s, "M \"1\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\", \"8\", \"9\", 10"),
-            ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\" => , \"1|2|3|4|5|6|7|8|9\"");
-  EXPECT_EQ(s.file.args.cursor, 10);
-}
-
+// A slot keeps 14 characters of the option as written; the copy echoes it whole.
 TEST(OptionList, LongTextsAreCutToTheSlotAndEchoedWhole) {
-  ControlStatement s;
-  EXPECT_EQ(Options(s, "M \"ABCDEFGHIJKLMNOP\", \"Q\""),
-            ",\"ABCDEFGHIJKLMNOP\",\"Q\" => , \"ABCDEFGHIJKL|Q\"");
-  EXPECT_STREQ(s.run.options.slots[0].data(), "\"ABCDEFGHIJKLM");
-  EXPECT_STREQ(s.run.options.slots[1].data(), "\"Q\"");
+  StatementFixture f;
+  EXPECT_EQ(f.Convert(Menu("\"ABCDEFGHIJKLMNOP\", \"Q\"") + "\n"),
+            MenuConversion(",\"ABCDEFGHIJKLMNOP\",\"Q\"", ", \"ABCDEFGHIJKL|Q\""));
+  EXPECT_STREQ(f.run.options.slots[0].data(), "\"ABCDEFGHIJKLM");
+  EXPECT_STREQ(f.run.options.slots[1].data(), "\"Q\"");
 }
 
-TEST(OptionList, SlotsOfAnEarlierStatementAreNotWritten) {
-  ControlStatement s;
-  Options(s, "M \"a\", \"b\", \"c\"");
-  EXPECT_EQ(Options(s, "M \"x\""), ",\"x\" => , \"x\"");
-  EXPECT_STREQ(s.run.options.slots[2].data(), "\"c\"");
+// An option cut to its slot must not end in half an escape sequence: the backslash would escape
+// the closing quote (or the bar after it) and leave the string literal of the new form open.
+TEST(OptionList, CutOptionsNeverEndInALoneBackslash) {
+  ExpectOptions({
+      // The slot keeps "abcdefghijk\n of the literal; its inner text would end in "\".
+      {"\"abcdefghijk\\nZ\"",          ",\"abcdefghijk\\nZ\"",         ", \"abcdefghijk\""},
+      {"\"abcdefghijk\\nZ\", \"B\"",   ",\"abcdefghijk\\nZ\",\"B\"",   ", \"abcdefghijk|B\""},
+      // A backslash pair is a whole escape and stays.
+      {"\"abcdefghij\\\\Z\"",          ",\"abcdefghij\\\\Z\"",         ", \"abcdefghij\\\\\""},
+      {"\"a\\\\b\"",                   ",\"a\\\\b\"",                  ", \"a\\\\b\""},
+      // Unquoted text whose inner part is a single backslash.
+      {"a\\b",                         ",a\\b",                        ", \"\""},
+  });
+}
+// clang-format on
+
+// The option count is that of the non-empty texts of the last statement; the slots past its
+// options keep the texts of an earlier statement, which are not written again.
+TEST(OptionList, CountAndSlotsAreThoseOfTheLastStatement) {
+  StatementFixture f;
+  f.Convert(Menu("\"a\", , \"\"") + "\n");
+  EXPECT_EQ(f.run.options.count, 2);
+  f.Convert(Menu("\"a\", \"b\", \"c\"") + "\n");
+  EXPECT_EQ(f.run.options.count, 3);
+  EXPECT_EQ(f.Convert(Menu("\"x\"") + "\n"), MenuConversion(",\"x\"", ", \"x\""));
+  EXPECT_EQ(f.run.options.count, 1);
+  EXPECT_STREQ(f.run.options.slots[2].data(), "\"c\"");
+  EXPECT_EQ(f.Convert(Menu("") + "\n"), MenuConversion("", ""));
+  EXPECT_EQ(f.run.options.count, 0);
+}
+
+// The options of GETINT, GETFLT and GETSTR follow their third argument, GETCUR's its eighth.
+TEST(OptionList, OtherInputCommandsFindTheirOptionsInTheirPlaces) {
+  ExpectConversions({
+      {"GETSTR \"N\", \"x\", s, , \"a\"",
+       "// GETSTR \"N\", \"x\", , s,,\"a\"\nGETSTR \"N\", \"x\", , s, \"a\"\n"},
+      {"GETCUR \"p\", 1, 2, , , , , , \"a\"",
+       "// GETCUR \"p\", 1, 2,\"a\"\nGETCUR \"p\", 1, 2, \"a\"\n"},
+  });
 }
 
 TEST(GetMenu, TrailingIntegersGoToTheCopy) {
-  struct Case {
-    std::string_view statement;
-    std::string_view expected;
-  };
-  const Case cases[] = {
-      {"GETMENU \"T\", \"a\"", "REM GETMENU \"T\",\"a\"\nGETMENU \"T\", \"a\"\n"},
-      {"GETMENU \"T\", \"a\", , , , , , , , , 1",
-       "REM GETMENU \"T\",\"a\",,,,,,,,,1\nGETMENU \"T\", \"a\"\n"},
+  ExpectOptions({
+      {"\"a\"", ",\"a\"", ", \"a\""},
+      {"\"a\", , , , , , , , , 1", ",\"a\",,,,,,,,,1", ", \"a\""},
       // With the second integer given, the new form ends in an empty argument.
-      {"GETMENU \"T\", \"a\", , , , , , , , , 1, 2",
-       "REM GETMENU \"T\",\"a\",,,,,,,,,1,2\nGETMENU \"T\", \"a\", \n"},
-  };
-  for (const Case& c : cases) {
-    ControlStatement s;
-    s.Fill(c.statement);
-    TakeRecord(s.file.args);
-    EXPECT_EQ(ConvertGetMenu(s.file, "GETMENU"), 0);
-    EXPECT_EQ(s.out.buffer, c.expected);
-  }
+      {"\"a\", , , , , , , , , 1, 2", ",\"a\",,,,,,,,,1,2", ", \"a\", "},
+  });
 }
 
 }  // namespace
