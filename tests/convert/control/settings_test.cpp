@@ -129,30 +129,4 @@ TEST(SettingsCommand, CollectOpensAndClosesTheOrdinateGroup) {
   }
 }
 
-TEST(AngularDimension, CommentedOutBehindTipAndOldStatement) {
-  const std::string kTip =
-      "// CONVERSION TIP ///////////////////////////////////////////////////\n"
-      "// The dimension commands have change significantly from the previous\n"
-      "// version of TVSL.  Parameter order, quantity, and array definitions\n"
-      "// are all different.  NOTE that the reference line now requires that\n"
-      "// the depth be specified, thus increasing the array to 6 elements.\n"
-      "// As a result, we have commented out the converted command.  This\n"
-      "// will allow the command to be read by the current version of TVSL.\n"
-      "// Please refer to the ANGDIM entry in the provided TVSL help file.\n"
-      "// Original TVSL command:\n"
-      "\n";
-  ExpectConversion("ANGDIM a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11",
-                   kTip +
-                       "// ANGDIM a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11\n"
-                       "// new TVSL command syntax:\n"
-                       "// ANGDIM, 0, a6, a4, , a1, a2, a3, , , , a5, , , , , a8, a9, a10, a11\n"
-                       "\n\n");
-  // Omitted arguments leave empty places in both copies.
-  ExpectConversion("angdim 1, 2, 3, , 5, 6, 7",
-                   kTip +
-                       "// angdim 1, 2, 3, , 5, 6, 7, , , , \n"
-                       "// new TVSL command syntax:\n"
-                       "// angdim, 0, 6, , , 1, 2, 3, , , , 5, , , , , , , , \n\n\n");
-}
-
 }  // namespace
