@@ -17,6 +17,9 @@ struct Writer {
   std::vector<int> line_sources;  // for each finished output line, the source line that wrote it
 };
 
+// The line end every converter and reader writes; the writer turns it into CR LF for CR LF sources.
+constexpr char kLineEnd[] = "\n";
+
 // Writes `text` as it is (line feeds translated when `crlf` is set).
 void WriteText(Writer& out, std::string_view text);
 

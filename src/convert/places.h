@@ -11,7 +11,6 @@
 #include "convert/statement_output.h"
 #include "source/arguments.h"
 
-constexpr const char* kNumberPlace = ", %d";
 constexpr const char* kZeroPlace = ", 0";
 // Ends the line and leaves an empty line after it.
 constexpr const char* kEndWithEmptyLine = "\n\n";

@@ -10,11 +10,11 @@
 #include <initializer_list>
 #include <span>
 
+#include "base/writer.h"
 #include "source/arguments.h"
 
 struct Writer;
 
-constexpr char kLineEnd[] = "\n";
 constexpr char kTipHeader[] =
     "// CONVERSION TIP ///////////////////////////////////////////////////";
 constexpr char kDimensionsChanged[] =

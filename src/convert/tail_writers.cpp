@@ -71,7 +71,7 @@ void WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
   Texts<kPolylineCount> texts = TakeTexts<kPolylineCount>(args);
   WriteText(out, kZeroPlace);
   Write(out, kArgumentPlace, texts[1]);
-  Write(out, kNumberPlace, fill);
+  Write(out, kIntegerPlace, fill);
   for (std::size_t i = 2; i < kPolylineCount; ++i) Write(out, kArgumentPlace, texts[i]);
   WriteText(out, kPolylineEnd);
   WriteText(out, kLineEnd);

@@ -111,7 +111,7 @@ void PoolDump(PoolRegistry& registry, PoolHeap* pool) {
     return;
   }
   for (const PoolHeap* p = registry.newest; p; p = p->next) {
-    if (p != registry.newest) Write(out, "\n");
+    if (p != registry.newest) WriteText(out, kLineEnd);
     DumpPool(out, p);
   }
 }

@@ -331,7 +331,7 @@ int HandleArrayDecl(StatementInput& in, const char* word) {
   int type = SymbolTypeOf(symbols, text, nullptr);
   if (type == kTypeSlist) return -1;
   if (!initial_values) {
-    WriteText(in.out, "\n");
+    WriteText(in.out, kLineEnd);
     return -4;
   }
   return ReadInitialValues(in, type);

@@ -28,7 +28,7 @@ int WriteRemark(SourceReader& source, Writer& out, const char* word) {
     if (c == '\n') break;
     WriteSourceChar(out, c);
   }
-  WriteText(out, "\n");
+  WriteText(out, kLineEnd);
   return -4;
 }
 

@@ -9,6 +9,7 @@
 #include "convert/control/input_command.h"
 #include "convert/statement_output.h"
 #include "source/command_listing.h"
+#include "source/statement_input.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ constexpr int kCdeOpen = CommandCode("CDEOPEN");
 constexpr int kCdeClose = CommandCode("CDECLOSE");
 constexpr int kSetStrSz = CommandCode("SETSTRSZ");
 
-constexpr char kKeywordBeforeArguments[] = "%s ";  // the keyword and the blank its arguments follow
 constexpr char kDeleteAll[] = " -1";
 constexpr char kNotImplemented[] = "// WARNING: %s has NOT been implemented";
 
@@ -79,7 +79,7 @@ bool ConvertPassThrough(Writer& out, ArgumentStack& args, int code, const char* 
     if (row.code != code) continue;
     const auto a = TakeTexts<kMostKept>(args);
     if (row.kept == 0) {
-      Write(out, kKeywordBeforeArguments, k);
+      Write(out, kKeywordWrittenBack, k);
     } else {
       WriteText(out, k);
       WriteArgumentList(out, std::span(a).first(static_cast<std::size_t>(row.kept)));
@@ -100,7 +100,7 @@ void ConvertExec(Writer& out, ArgumentStack& args, const char* k) {
 
 // CLEAR: the keyword, then `count` argument texts, separated by ", ".
 void ConvertClear(Writer& out, ArgumentStack& args, const char* k, int count) {
-  Write(out, kKeywordBeforeArguments, k);
+  Write(out, kKeywordWrittenBack, k);
   for (int i = 0; i < count; ++i) {
     const char* text = TakeText(args);
     if (i == 0) {
@@ -114,7 +114,7 @@ void ConvertClear(Writer& out, ArgumentStack& args, const char* k, int count) {
 // PAUSE, PRINT, PROMPT and SPRINT: the first argument, then the following ones up to the first
 // empty one.
 void ConvertItemList(Writer& out, ArgumentStack& args, const char* k) {
-  Write(out, kKeywordBeforeArguments, k);
+  Write(out, kKeywordWrittenBack, k);
   WriteText(out, TakeText(args));
   for (const char* text = TakeText(args); text[0] != '\0'; text = TakeText(args))
     WriteNextArgument(out, text);

@@ -49,7 +49,7 @@ void ConvertLinearDimension(Writer& out, ArgumentStack& args) {
     for (int k = 1; k <= 3; ++k) Write(out, kArgumentPlace, a(k));
   } else {
     Write(out, "// LINDIM %s", a(6));
-    if (type >= 1 && type <= kLastSizedType) Write(out, kNumberPlace, (type - 1) / 3 + 1);
+    if (type >= 1 && type <= kLastSizedType) Write(out, kIntegerPlace, (type - 1) / 3 + 1);
     Write(out, kArgumentPlace, a(4));
     WriteText(out, kEmptyPlace);
     for (int k = 1; k <= 3; ++k) Write(out, kArgumentPlace, a(k));
