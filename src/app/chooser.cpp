@@ -75,8 +75,7 @@ bool ParseRange(const std::string& word, long& first, long& last) {
   char* end = nullptr;
   errno = 0;
   first = std::strtol(word.c_str(), &end, 10);
-  if (end == word.c_str() || errno != 0 || !IsAsciiDigit(word[0]))
-    return false;
+  if (end == word.c_str() || errno != 0 || !IsAsciiDigit(word[0])) return false;
   last = first;
   if (*end == '-') {
     const char* second = end + 1;

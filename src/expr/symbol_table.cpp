@@ -1,9 +1,8 @@
 #include "expr/symbol_table.h"
 
-#include "base/ascii.h"
-
 #include <cstring>
 
+#include "base/ascii.h"
 #include "expr/symbol_value.h"
 #include "expr/value_buffer.h"
 #include "pool/pool.h"

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kKeywordMaxLength = 11;
 
-
 static_assert(std::size(kCommandListing) == kCommandCount);
 
 // The first listing row whose keyword is too long or whose signature does not give its slot
