@@ -9,21 +9,9 @@
 
 namespace {
 
-struct TailCase {
-  std::string_view source;  // a statement whose trailing arguments are the tail under test
-  std::string converted;
-};
-
-void CheckTails(const std::vector<TailCase>& cases) {
-  for (const TailCase& c : cases) {
-    StatementFixture f;
-    EXPECT_EQ(f.Convert(c.source), c.converted) << c.source;
-  }
-}
-
 // CIRCLE has eight attribute arguments after its four reals.
 TEST(GeometryTailWriters, AttributeTailWritesZeroFirstAndPlacesUpToTheLastText) {
-  CheckTails({
+  CheckConversions({
       {"CIRCLE 0, 0, 0, 5, 1, 2, 3, 4, 5, 6, 7, 8\n",
        "CIRCLE 0, 0, 0, 5, 0, 2, 3, 4, 5, 6, 7, 8\n"},
       {"CIRCLE 0, 0, 0, 5, 1, , 3, , , , , \n", "CIRCLE 0, 0, 0, 5, 0, , 3\n"},
@@ -42,7 +30,7 @@ TEST(GeometryTailWriters, AttributeEchoWritesTheTextsAsTheyWereAndGoesBack) {
       "// The default Matrix number of 0 is being used.  You\n"
       "// may need to create a Matrix and change this number to\n"
       "// avoid possible unintended behavior Original TVSL command:\n";
-  CheckTails({
+  CheckConversions({
       {"SPLINE s, arr, 3, 1.5, , 2, , , , , , 8\n",
        note + "REM SPLINE s, arr, 3, 1.5, , 2, , , , , , 8\nSPLINE s, arr, 3, 0, 2, , , , , , 8\n"},
       {"SPLINE s, arr, 3, 1.5\n", note + "REM SPLINE s, arr, 3, 1.5\nSPLINE s, arr, 3, 0\n"},
@@ -63,7 +51,7 @@ TEST(GeometryTailWriters, PolylineTailWritesEveryPlaceWithTheFillThird) {
       "// avoid possible unintended behavior.\n"
       "// FILLCOLOR is now done as RGB values so original value of 7\n"
       "// does not apply\n\n";
-  CheckTails({
+  CheckConversions({
       {"POLYGON 1, 7, 6, arr, 1, , 3, , , \n", note + "POLYLINE 6, arr, 2, 0, , 7, 3, , , , 1\n"},
       {"POLYGON 1, 7, 6, arr\n", note + "POLYLINE 6, arr, 2, 0, , 7, , , , , 1\n"},
       {"POLYGON 1, 7, 6, arr, 1, 2, 3, 4, 5, 6\n",
@@ -74,7 +62,7 @@ TEST(GeometryTailWriters, PolylineTailWritesEveryPlaceWithTheFillThird) {
 // NOTE has fifteen trailing arguments after its two reals and its text: the comment copy echoes
 // them, the new statement reorders them.
 TEST(GeometryTailWriters, TextEchoSkipsEmptyTextsAndGoesBack) {
-  CheckTails({
+  CheckConversions({
       {"NOTE 1, 2, \"t\", 1, , 3\n",
        "// Original TVSL command:\n// NOTE 1, 2, \"t\", 1, 3\n"
        "NOTE \"t\", 1 2, 0.0, 0, 0, 0, 0, 1, , 3, , , DEFAULT, , , , , , , , \n"},
@@ -88,7 +76,7 @@ TEST(GeometryTailWriters, TextEchoSkipsEmptyTextsAndGoesBack) {
 }
 
 TEST(GeometryTailWriters, TextTailWritesTheNewOrderWithTheDefaultStyle) {
-  CheckTails({
+  CheckConversions({
       {"NOTE 1, 2, \"t\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n",
        "// Original TVSL command:\n"
        "// NOTE 1, 2, \"t\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n"

@@ -45,25 +45,13 @@ const std::string kLinearNote =
     "// Please refer to the LINDIM or CHAMFDIM entry in the provided TVSL help file.\n"
     "// Original TVSL command:\n";
 
-struct DimensionCase {
-  std::string_view source;  // one statement as it stands in a source file
-  std::string converted;
-};
-
-void CheckDimensions(const std::vector<DimensionCase>& cases) {
-  for (const DimensionCase& c : cases) {
-    StatementFixture f;
-    EXPECT_EQ(f.Convert(c.source), c.converted) << c.source;
-  }
-}
-
 std::string Convert(std::string_view source) {
   StatementFixture f;
   return f.Convert(source);
 }
 
 TEST(GeometryDimension, GeneralDimensionDropsItsFirstArgument) {
-  CheckDimensions({
+  CheckConversions({
       {"GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"\n",
        "REM GENDIM 1, 2, 3, 4, arr, 6, 7.5, 8.5, \"t\"\n"
        "GENDIM 2, 3, 4, arr, 6, 7.5, 8.5, \"t\", 0, , , , , , DEFAULT, , , , , , , , \n"},
@@ -74,7 +62,7 @@ TEST(GeometryDimension, GeneralDimensionDropsItsFirstArgument) {
 }
 
 TEST(GeometryDimension, AngularDimensionIsCommentedOutBehindTipAndOldStatement) {
-  CheckDimensions({
+  CheckConversions({
       {"ANGDIM a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11\n",
        kAngularNote +
            "// ANGDIM a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11\n"
@@ -89,7 +77,7 @@ TEST(GeometryDimension, AngularDimensionIsCommentedOutBehindTipAndOldStatement) 
 }
 
 TEST(GeometryDimension, CircularDimensionIsRewrittenWithoutItsAttributes) {
-  CheckDimensions({
+  CheckConversions({
       {"CIRDIM x1, y1, z1, lbl, r, ang, 2, 5\n",
        kCircularNote + "// CIRDIM x1, y1, z1, lbl, r, ang, 2, 5, , , , \n\n" +
            "CIRDIM 2, lbl, , x1, y1, z1, , r, , ang\n\n"},
@@ -99,7 +87,7 @@ TEST(GeometryDimension, CircularDimensionIsRewrittenWithoutItsAttributes) {
 }
 
 TEST(GeometryDimension, LinearDimensionIsProposedAsAComment) {
-  CheckDimensions({
+  CheckConversions({
       {"LINDIM x1, y1, z1, lbl, 0.5, off, 4\n",
        kLinearNote + "// LINDIM x1, y1, z1, lbl, 0.5, off, 4, , , , , \n" +
            "// new TVSL command syntax:\n" +

@@ -32,21 +32,8 @@ std::string FillColorNote(const std::string& fill) {
          fill + "\n// does not apply\n\n";
 }
 
-struct EntityCase {
-  std::string_view source;  // one statement as it stands in a source file
-  std::string converted;
-};
-
-// Converts each statement on its own through the whole pipeline.
-void CheckEntities(const std::vector<EntityCase>& cases) {
-  for (const EntityCase& c : cases) {
-    StatementFixture f;
-    EXPECT_EQ(f.Convert(c.source), c.converted) << c.source;
-  }
-}
-
 TEST(GeometryEntity, AttributeCommandsKeepTheirRealsAndGetTheNewAttributeTail) {
-  CheckEntities({
+  CheckConversions({
       {"CIRCLE 0, 0, 0, 5\n", "CIRCLE 0, 0, 0, 5, 0\n"},
       {"POINT 1, 2, 3, 4, 5\n", "POINT 1, 2, 3, 0, 5\n"},
       {"vpoint 1, 2, 3\n", "vpoint 1, 2, 3, 0\n"},
@@ -68,7 +55,7 @@ TEST(GeometryEntity, ACodeTheFamilyDoesNotConvertWritesNothing) {
 }
 
 TEST(GeometryEntity, NotesPutTheTextFirstBehindTheirCommentedOriginal) {
-  CheckEntities({
+  CheckConversions({
       {"NOTE 1, 2, \"hi\"\n",
        "// Original TVSL command:\n"
        "// NOTE 1, 2, \"hi\"\n"
@@ -89,7 +76,7 @@ TEST(GeometryEntity, NotesPutTheTextFirstBehindTheirCommentedOriginal) {
 }
 
 TEST(GeometryEntity, LabelDropsEmptyOptionalArguments) {
-  CheckEntities({
+  CheckConversions({
       {"LABEL 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\", , 12\n",
        "LABEL, 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\", 12\n"},
       {"LABEL 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\"\n", "LABEL, 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\"\n"},
@@ -97,7 +84,7 @@ TEST(GeometryEntity, LabelDropsEmptyOptionalArguments) {
 }
 
 TEST(GeometryEntity, LeaderAndWitnessBecomeLeaderwit) {
-  CheckEntities({
+  CheckConversions({
       {"LEADER 1, 2, 3, 4, 5, 6, , 8\n",
        "// Original TVSL command:\n// LEADER, 1, 2, 3, 4, 5, 6, , 8\n"
        "LEADERWIT 1, 2, 3, 4, 5, 6, 0, 8\n"},
@@ -107,7 +94,7 @@ TEST(GeometryEntity, LeaderAndWitnessBecomeLeaderwit) {
 }
 
 TEST(GeometryEntity, ViewBecomesMatrixWithTheReservedNoteBelowNine) {
-  CheckEntities({
+  CheckConversions({
       {"VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n",
        kReservedMatrixNote +
            "// VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\nMATRIX 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"},
@@ -126,7 +113,7 @@ TEST(GeometryEntity, ViewBecomesMatrixWithTheReservedNoteBelowNine) {
 }
 
 TEST(GeometryEntity, HatchesKeepTheirNamesBehindTheDefaultMatrixNote) {
-  CheckEntities({
+  CheckConversions({
       {"XHATCH 4, 2, arr, 9, 1, 2\n", kDefaultMatrixNote + "XHATCH 4, arr, , , , 0, 0, 1, 2\n"},
       {"NXHATCH 4, 2, arr, 9\n", kDefaultMatrixNote + "NXHATCH 4, arr, , , , 0, 0\n"},
       // The first argument is written as its value.
@@ -135,7 +122,7 @@ TEST(GeometryEntity, HatchesKeepTheirNamesBehindTheDefaultMatrixNote) {
 }
 
 TEST(GeometryEntity, PolygonsBecomePolylines) {
-  CheckEntities({
+  CheckConversions({
       {"POLYGON 2, 5, 6, arr\n", FillColorNote("5") + "POLYLINE 6, arr, 3, 0, , 5, , , , , 1\n"},
       {"POLYGON 1, 5, 6, arr, 1, 2\n",
        FillColorNote("5") + "POLYLINE 6, arr, 2, 0, 2, 5, , , , , 1\n"},
@@ -156,7 +143,7 @@ TEST(GeometryEntity, PolygonsBecomePolylines) {
 }
 
 TEST(GeometryEntity, SplinesKeepTheOldStatementAsRemAndLoseTheirFourthArgument) {
-  CheckEntities({
+  CheckConversions({
       {"SPLINE sname, arr, 3, 1.5, 7, 8\n",
        kDefaultMatrixNote + "REM SPLINE sname, arr, 3, 1.5, 7, 8\nSPLINE sname, arr, 3, 0, 8\n"},
       {"SPLINE3 sname, arr, 3, 4, 5\n",
