@@ -1,7 +1,6 @@
 #include "expr/builtins.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,11 +64,7 @@ TEST(Builtins, HashesTypeNamesWithoutRegardToCase) {
 
 // The parser report that the build writes beside the generated parser.
 std::vector<std::string> ParserReport() {
-  std::string exe(4096, '\0');
-  ssize_t length = readlink("/proc/self/exe", exe.data(), exe.size() - 1);
-  if (length <= 0) return {};
-  exe.resize(static_cast<size_t>(length));
-  std::ifstream report(exe.substr(0, exe.rfind('/')) + "/generated/grammar.output");
+  std::ifstream report(TVSL_GRAMMAR_REPORT);
   std::vector<std::string> lines;
   for (std::string line; std::getline(report, line);) lines.push_back(line);
   return lines;
@@ -77,7 +72,7 @@ std::vector<std::string> ParserReport() {
 
 TEST(Grammar, KeepsTheRuleNumbersAndOnlyTheFeetAndInchesConflicts) {
   std::vector<std::string> report = ParserReport();
-  ASSERT_FALSE(report.empty()) << "generated/grammar.output beside the test binary";
+  ASSERT_FALSE(report.empty()) << TVSL_GRAMMAR_REPORT;
   std::vector<std::string> summary;
   int unresolved = 0;
   int rule12 = 0;
