@@ -15,6 +15,9 @@ void Emit(Writer& out, const char* data, size_t size) {
 }  // namespace
 
 void WriteText(Writer& out, std::string_view text) {
+  if (text.empty()) return;
+  out.written += text.size();
+  out.last = text.back();
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\n') continue;
@@ -54,4 +57,10 @@ void Write(Writer& out, const char* format, ...) {
 bool UsesCrlf(std::string_view source_bytes) {
   size_t lf = source_bytes.find('\n');
   return lf != std::string_view::npos && lf > 0 && source_bytes[lf - 1] == '\r';
+}
+
+void MarkReview(Writer& out, ReviewKind kind, const char* message) {
+  if (kind >= out.review_kind) return;
+  out.review_kind = kind;
+  out.review_message = message;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/review.h"
+
 struct Writer {
   std::FILE* file = nullptr;  // null: the text goes to `buffer`
   std::string buffer;
@@ -15,7 +17,17 @@ struct Writer {
   bool failed = false;            // a write to the file did not complete
   int source_line = 0;            // source line of the statement being written
   std::vector<int> line_sources;  // for each finished output line, the source line that wrote it
+  size_t written = 0;             // bytes written so far, before line-end translation
+  char last = '\0';               // the last byte written, before line-end translation
+  // The review mark of the statement being written: the first kind that applies and what the user
+  // must do. The statement loop clears it before each statement and reads it after.
+  ReviewKind review_kind = ReviewKind::kNone;
+  const char* review_message = nullptr;
 };
+
+// Marks the statement being written for review; an earlier mark of a kind that comes first stays.
+// `message` is a text that outlives the conversion (a constant beside the note it describes).
+void MarkReview(Writer& out, ReviewKind kind, const char* message);
 
 // The line end every converter and reader writes; the writer turns it into CR LF for CR LF sources.
 constexpr char kLineEnd[] = "\n";

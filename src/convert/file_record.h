@@ -5,19 +5,7 @@
 #include <string>
 #include <vector>
 
-// The kinds of review points, in the order of precedence: a statement gets the first that applies.
-enum class ReviewKind {
-  kStopped,       // the conversion stopped at this statement (or would have, with keep-going)
-  kNotConverted,  // the arguments could not be read; the statement is kept as a comment
-  kDropped,       // removed from the output
-  kWarning,       // a "has NOT been implemented" line
-  kTip,           // a CONVERSION TIP block
-  kCommented,     // the old statement kept only as a comment or REM copy
-};
-constexpr int kReviewKindCount = 6;
-
-// The name of a kind as the report and the manifest show it ("not-converted").
-const char* ReviewKindName(ReviewKind kind);
+#include "base/review.h"
 
 struct ReviewPoint {
   int output_line = 0;  // where the statement's output starts (1 is the first line)

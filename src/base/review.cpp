@@ -1,4 +1,4 @@
-#include "convert/file_record.h"
+#include "base/review.h"
 
 #include <array>
 
