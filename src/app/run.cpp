@@ -122,9 +122,6 @@ int ConvertSources(RunState& run, const std::vector<std::string>& sources, Repor
 int RunMain(int argc, char** argv) {
   RunState run;
   run.inputs.interrupt = InstallInterruptHandler();
-  // Standard output is kept free of everything but converted text: what the conversion itself
-  // reports (a label defined twice) goes where the run's reports go.
-  run.inputs.console = stderr;
   if (argc > 1) {
     std::vector<std::string> sources(argv + 1, argv + argc);
     return ConvertSources(run, sources, ReportStyle::kCommandLine, stderr);

@@ -64,3 +64,11 @@ void MarkReview(Writer& out, ReviewKind kind, const char* message) {
   out.review_kind = kind;
   out.review_message = message;
 }
+
+void StartStatement(Writer& out, int source_line) {
+  out.source_line = source_line;
+  out.statement_line = static_cast<int>(out.line_sources.size()) + 1;
+  out.statement_written = out.written;
+  out.review_kind = ReviewKind::kNone;
+  out.review_message = nullptr;
+}

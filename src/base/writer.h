@@ -17,6 +17,8 @@ struct Writer {
   bool failed = false;            // a write to the file did not complete
   int source_line = 0;            // source line of the statement being written
   std::vector<int> line_sources;  // for each finished output line, the source line that wrote it
+  int statement_line = 1;         // the output line where the current statement's output starts
+  size_t statement_written = 0;   // `written` when the current statement's output started
   size_t written = 0;             // bytes written so far, before line-end translation
   char last = '\0';               // the last byte written, before line-end translation
   // The review mark of the statement being written: the first kind that applies and what the user
@@ -24,6 +26,10 @@ struct Writer {
   ReviewKind review_kind = ReviewKind::kNone;
   const char* review_message = nullptr;
 };
+
+// The current statement's own output starts here (after its indentation): the lines finished from
+// now on are the statement's, its review mark is cleared.
+void StartStatement(Writer& out, int source_line);
 
 // Marks the statement being written for review; an earlier mark of a kind that comes first stays.
 // `message` is a text that outlives the conversion (a constant beside the note it describes).

@@ -3,8 +3,11 @@
 #include <cstring>
 #include <memory>
 
+#include "base/ascii.h"
 #include "convert/dispatch.h"
 #include "convert/file_state.h"
+#include "convert/kept_source.h"
+#include "convert/statement_output.h"
 #include "source/classifier.h"
 #include "source/collector.h"
 #include "source/command_table.h"
@@ -12,9 +15,106 @@
 namespace {
 constexpr char kHeaderMarker[8] = {'T', 'a', 'r', 'v', 'i', 'n', '\0', '\0'};
 constexpr int kPoolGrowth = 4096;
-// The report of a statement whose arguments cannot be collected: the text of the last argument
-// read, after a blank, in place of the statement. Deliberate: converted files have it.
-constexpr char kUncollectedStatement[] = " %s\n";
+
+// In place of a statement whose arguments cannot be read; the statement follows as comments.
+constexpr char kNotConvertedNote[] =
+    "// The arguments of this statement could not be read, so it was not\n"
+    "// converted.  Please convert it by hand.\n";
+constexpr char kNotConvertedAdvice[] = "the arguments could not be read: convert it by hand";
+
+// Where a file's conversion stopped; the rest of the source follows as comments.
+constexpr char kStopNote[] =
+    "// The conversion of this file stopped here: %s.\n"
+    "// The rest of the source follows unconverted, commented out.  Mend\n"
+    "// the source and convert it again, or convert the rest by hand.\n";
+constexpr char kStopAdvice[] = "mend the source and convert again, or convert the rest by hand";
+
+constexpr char kInterfaceDroppedAdvice[] =
+    "menu, dialog, event and interface commands are gone: rebuild this by hand";
+
+std::string_view SourceRange(const SourceReader& source, size_t begin, size_t end) {
+  return std::string_view(source.data).substr(begin, end - begin);
+}
+
+// The end of the statement whose first word begins at `source.word_start`: past the line end of
+// the last character read, and of the lines a backslash joins to it.
+size_t CurrentStatementEnd(const SourceReader& source) {
+  size_t unread = UnreadPosition(source);
+  size_t last = unread > source.word_start ? unread - 1 : source.word_start;
+  return StatementEnd(source, last);
+}
+
+void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, ReviewKind kind,
+                    const char* message, size_t end) {
+  ReviewPoint point;
+  point.output_line = output_line;
+  point.source_line = LineAt(source, source.word_start);
+  point.kind = kind;
+  point.message = message;
+  point.statement = StatementAsWritten(SourceRange(source, source.word_start, end));
+  record.review.push_back(std::move(point));
+}
+
+// A statement whose arguments cannot be collected is kept, commented out behind a tip, and
+// reading goes on after it; a dropped command is dropped all the same.
+void KeepUncollectedStatement(FileState& file, const CommandEntry& command, FileRecord& record) {
+  size_t end = CurrentStatementEnd(file.source);
+  if (command.family == CommandFamily::kDropped) {
+    AddReviewPoint(record, file.source, file.out.statement_line, ReviewKind::kDropped,
+                   kInterfaceDroppedAdvice, end);
+  } else {
+    WriteText(file.out, kTipHeader);
+    WriteText(file.out, kLineEnd);
+    WriteText(file.out, kNotConvertedNote);
+    WriteText(file.out, kOriginalCommandLine);
+    WriteSourceAsComments(file.out, SourceRange(file.source, file.source.word_start, end));
+    AddReviewPoint(record, file.source, file.out.statement_line, ReviewKind::kNotConverted,
+                   kNotConvertedAdvice, end);
+  }
+  SeekSource(file.source, static_cast<long>(end));
+}
+
+// The first byte at or after `from` that is not white space.
+size_t NextStatementStart(const SourceReader& source, size_t from) {
+  size_t at = from;
+  while (at < source.data.size() && IsAsciiBlank(source.data[at])) ++at;
+  return at;
+}
+
+// A handler gave up, or the user interrupted: the stop note, then the rest of the source as
+// comments. The rest begins at the stopping statement's keyword when nothing of it but its
+// indentation was written, otherwise where reading stopped.
+void WriteStop(FileState& file, FileRecord& record) {
+  SourceReader& source = file.source;
+  Writer& out = file.out;
+  bool interrupted = file.stop.cause == StopCause::kInterrupted;
+  size_t rest = UnreadPosition(source);
+  size_t statement_end = rest;
+  if (interrupted) {
+    source.word_start = NextStatementStart(source, rest);
+    statement_end = StatementEnd(source, source.word_start);
+    if (out.written > 0 && out.last != '\n') WriteText(out, kLineEnd);
+  } else {
+    statement_end = CurrentStatementEnd(source);
+    if (out.written == out.statement_written) {
+      rest = source.word_start;
+    } else if (out.last != '\n') {
+      WriteText(out, kLineEnd);
+    }
+  }
+  std::string reason = StopReason(file.stop);
+  int output_line = static_cast<int>(out.line_sources.size()) + 1;
+  WriteText(out, kTipHeader);
+  WriteText(out, kLineEnd);
+  Write(out, kStopNote, reason.c_str());
+  WriteSourceAsComments(out, SourceRange(source, rest, source.data.size()));
+
+  record.outcome = interrupted ? FileOutcome::kInterrupted : FileOutcome::kStopped;
+  record.stop_line = LineAt(source, source.word_start);
+  record.stop_reason = reason;
+  AddReviewPoint(record, source, output_line, ReviewKind::kStopped, kStopAdvice, statement_end);
+}
+
 }  // namespace
 
 void SetUpFileState(FileState& file) {
@@ -32,25 +132,32 @@ void CheckSourceHeader(SourceReader& source) {
   if (std::memcmp(buffer, kHeaderMarker, 7) != 0) SeekSource(source, 0);
 }
 
-void StatementLoop(FileState& file) {
+void StatementLoop(FileState& file, FileRecord& record) {
   StatementInput in = StatementInputOf(file);
   file.source.line = 1;
   for (;;) {
-    file.out.source_line = file.source.line;
-    int row =
-        ClassifyStatement(in, file.args, file.labels, file.inputs.console, file.inputs.interrupt);
-    if (row == -1) return;
+    int row = ClassifyStatement(in, file.args, file.labels, file.inputs.interrupt);
+    if (row == -1) {
+      if (file.stop.cause != StopCause::kNone) WriteStop(file, record);
+      return;
+    }
     if (row < 0) continue;
     const CommandEntry& entry = CommandAt(row);
     int count = CollectArguments(file.source, file.args, file.statement_text, file.eval,
                                  entry.slot_count, entry.signature);
     if (count < 0) {
-      if (file.statement_text[0]) {
-        Write(file.out, kUncollectedStatement, file.statement_text.data());
-      }
+      KeepUncollectedStatement(file, entry, record);
       continue;
     }
+    if (entry.family == CommandFamily::kDropped) {
+      MarkReview(file.out, ReviewKind::kDropped, kInterfaceDroppedAdvice);
+    }
+    int output_line = file.out.statement_line;
     ConvertStatement(file, entry, count);
+    if (file.out.review_kind != ReviewKind::kNone) {
+      AddReviewPoint(record, file.source, output_line, file.out.review_kind,
+                     file.out.review_message, CurrentStatementEnd(file.source));
+    }
   }
 }
 
@@ -61,8 +168,9 @@ FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
   out.crlf = UsesCrlf(file->source.data);
   SetUpFileState(*file);
   CheckSourceHeader(file->source);
-  StatementLoop(*file);
-  return FileRecord{};
+  FileRecord record;
+  StatementLoop(*file, record);
+  return record;
 }
 
 std::string ConvertText(ConverterState& run, std::string_view source_bytes,

@@ -1,5 +1,6 @@
 // The conversion of one source: its working storage, the header marker check and the statement
-// loop that hands every command to the converter of its code range.
+// loop that hands every command to the converter its table row names, keeps what cannot be
+// converted as comments, and records every place that needs a human.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 #include "convert/file_state.h"
 
 // Converts the source text `source_bytes` into `out`, whose line ends follow the source's, and
-// returns how the conversion ended.
+// returns how the conversion ended and its review points.
 FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
                        std::string_view source_bytes, Writer& out);
 
@@ -21,5 +22,5 @@ std::string ConvertText(ConverterState& run, std::string_view source_bytes,
 // present.
 void CheckSourceHeader(SourceReader& source);
 // Converts statement after statement until the source ends, the user interrupts or a statement
-// ends the file's conversion.
-void StatementLoop(FileState& file);
+// ends the file's conversion (then the rest of the source follows as comments behind a note).
+void StatementLoop(FileState& file, FileRecord& record);

@@ -21,8 +21,6 @@
 struct ConversionInputs {
   // Set by the interrupt handler when the user asks to stop; null when nothing can interrupt.
   const volatile std::sig_atomic_t* interrupt = nullptr;
-  // Where the console reports of the conversion go (duplicate labels).
-  std::FILE* console = stdout;
 };
 
 struct FileState {
@@ -38,6 +36,7 @@ struct FileState {
   LabelTable labels;
   ArgumentStack args;
   StatementText statement_text{};
+  Stop stop;  // why a handler ended the conversion
 
   FileState(ConverterState& run_state, const ConversionInputs& given, Writer& writer)
       : run(run_state), inputs(given), out(writer) {}
@@ -55,5 +54,5 @@ inline bool EscapePending(const ConversionInputs& inputs) {
 
 // The parts of the file's storage that the statement handlers work on.
 inline StatementInput StatementInputOf(FileState& file) {
-  return {file.source, file.out, file.statement_text, file.eval};
+  return {file.source, file.out, file.statement_text, file.eval, file.stop};
 }

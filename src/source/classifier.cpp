@@ -57,14 +57,17 @@ int ResolveSpline(SourceReader& source, int row, char* word) {
 }  // namespace
 
 int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& labels,
-                      std::FILE* console, const volatile std::sig_atomic_t* interrupt) {
+                      const volatile std::sig_atomic_t* interrupt) {
   char word[kWordCapacity] = {};
-  if (EscapePending(interrupt)) return -1;
+  if (EscapePending(interrupt)) {
+    in.stop.cause = StopCause::kInterrupted;
+    return -1;
+  }
   int w = ReadStatementWord(in.source, in.out, word, kWordCapacity);
   if (w == -1) return -1;
   ResetArguments(args);
   if (w == 1) return EvaluateAndWrite(in, StartStatementText(in.text, word, false)) ? -2 : -4;
-  if (word[0] == ':') return DefineLabel(in.source, in.out, labels, console, word);
+  if (word[0] == ':') return DefineLabel(in.source, in.out, labels, in.stop, word);
   int row = FindCommand(word);
   if (row >= 0) {
     ArgumentRecord& keyword = args.records[0];

@@ -17,8 +17,8 @@ inline bool EscapePending(const volatile std::sig_atomic_t* interrupt) {
 }
 
 // A CommandTable row (0 or more), with the keyword in record 0 of `args` and the cursor on record
-// 1; -1 when the source has ended, the user interrupted or a handler gave up; any other negative
-// value when the statement has been dealt with. Labels go into `labels`, a label defined twice is
-// reported on `console`.
+// 1; -1 when the source has ended, the user interrupted or a handler gave up (the cause in
+// `in.stop`, none when the text simply ended); any other negative value when the statement has
+// been dealt with. Labels go into `labels`.
 int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& labels,
-                      std::FILE* console, const volatile std::sig_atomic_t* interrupt);
+                      const volatile std::sig_atomic_t* interrupt);

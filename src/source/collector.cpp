@@ -1,5 +1,6 @@
 #include "source/collector.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -281,7 +282,9 @@ Stored StoreArgument(const Collection& co, ArgumentStack& args, Evaluator& eval,
       const double* value = EvaluateText(eval, copy.data());
       if (!value) return Stored::kFailed;
       bool integer = kind_class == kInteger || kind_class == kSecondInteger;
-      if (integer && !FitsInt32(*value)) return Stored::kFailed;
+      // A value that is no number (fmod(x, n) with n 0 while converting) is 0, as the
+      // translator's own truncation makes it; values outside 32 bits fail.
+      if (integer && !std::isnan(*value) && !FitsInt32(*value)) return Stored::kFailed;
       if (kind_class == kInteger) record.int_value = TruncateToInt32(*value);
       if (kind_class == kSecondInteger) record.int_value2 = TruncateToInt32(*value);
       if (kind_class == kShortReal) record.short_real = static_cast<float>(*value);

@@ -80,14 +80,18 @@ bool DimensionValue(Evaluator& eval, char* text, int32_t& value) {
 }
 
 // Defines a declared variable unless it exists already with the same type and dimensions (a
-// new dimension of 0 matches any).
+// new dimension of 0 matches any). False, with the fault, when it cannot be declared.
 bool DeclareVariable(SymbolTable& symbols, const char* name, int type, int count,
-                     const int32_t* dimensions) {
+                     const int32_t* dimensions, DeclarationFault& fault) {
+  fault = DeclarationFault::kRefused;
   int existing = LoadVariable(symbols, name, nullptr);
   if (existing < 0 || existing != count) {
     return DefineVariable(symbols, name, type, count, dimensions) == 0;
   }
-  if (symbols.current_value.type != type) return false;
+  if (symbols.current_value.type != type) {
+    fault = DeclarationFault::kOtherType;
+    return false;
+  }
   if (count == 0) return true;
   const int32_t* current = CurrentDimensions(symbols);
   bool same = current != nullptr;
@@ -95,6 +99,20 @@ bool DeclareVariable(SymbolTable& symbols, const char* name, int type, int count
     same = dimensions[i] == 0 || dimensions[i] == current[i];
   }
   return same || DefineVariable(symbols, name, type, count, dimensions) == 0;
+}
+
+// The text ends right after the keyword: the keyword is kept as it was read, and the conversion
+// ends there like at any end of the text.
+int EndOfText(StatementInput& in, const char* word) {
+  WriteText(in.out, word);
+  return -1;
+}
+
+// Ends the conversion for a declaration that could not be read.
+int Fail(StatementInput& in, DeclarationFault fault) {
+  in.stop.cause = StopCause::kDeclaration;
+  in.stop.fault = fault;
+  return -1;
 }
 
 // Stores one initial value in the element at `at`, in the width of the array's type; values
@@ -141,16 +159,18 @@ int ReadInitialValues(StatementInput& in, int type) {
   bool brace_expected = true;
   char* line = in.text.data();
   for (;;) {
-    if (!ReadSourceLine(in.source, line, kInitialValueLineLimit)) return -1;
+    if (!ReadSourceLine(in.source, line, kInitialValueLineLimit)) {
+      return Fail(in, DeclarationFault::kValuesNotEnclosed);
+    }
     WriteText(in.out, line);
     char* p = SkipBlanks(line);
     if (*p == '\0') continue;
     if (*p == '#') {
-      if (!IsLineMarkerWord(p)) return -1;
+      if (!IsLineMarkerWord(p)) return Fail(in, DeclarationFault::kDirectiveInValues);
       continue;
     }
     if (brace_expected) {
-      if (*p != '{') return -1;
+      if (*p != '{') return Fail(in, DeclarationFault::kValuesNotEnclosed);
       ++p;
       brace_expected = false;
     }
@@ -214,7 +234,10 @@ Declarator NextDeclarator(char* position) {
 }
 
 int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expected_type,
-                    int max_count, int32_t* dimensions) {
+                    int max_count, int32_t* dimensions, DeclarationFault* fault) {
+  DeclarationFault ignored;
+  DeclarationFault& why = fault ? *fault : ignored;
+  why = DeclarationFault::kMalformed;
   char* p = SkipBlanks(declarator);
   char* name = p;
   if (p[0] == '$' && IsAsciiLetter(p[1])) {
@@ -241,13 +264,17 @@ int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expect
     }
     if (*p != ']') return -1;
     text[length] = '\0';
-    if (!DimensionValue(eval, text.data(), dimensions[count++])) return -1;
+    if (!DimensionValue(eval, text.data(), dimensions[count++])) {
+      why = DeclarationFault::kDimensionRejected;
+      return -1;
+    }
     p = SkipBlanks(p + 1);
   }
   size_t name_length = static_cast<size_t>(name_end - name);
   std::memmove(declarator, name, name_length);
   declarator[name_length] = '\0';
   if (expected_type != 0 && SymbolTypeOf(*eval.symbols, declarator, nullptr) != expected_type) {
+    why = DeclarationFault::kOtherType;
     return -1;
   }
   return count;
@@ -259,23 +286,23 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
   int max_count = kMaxDimensions;
   Declarator declarator;
   if (EqualNoCase(word, "LOCAL")) {
-    if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return -1;
+    if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return EndOfText(in, word);
     Write(in.out, kLocalStatement, text.data());
     declarator = NextDeclarator(text.data());
-    if (!declarator.text) return -1;
+    if (!declarator.text) return Fail(in, DeclarationFault::kMalformed);
     type = DeclarationTypeOf(declarator.text);
     bool more = declarator.end == DeclaratorEnd::kBlank;
     if (type != 0) {
-      if (!more) return -1;
+      if (!more) return Fail(in, DeclarationFault::kMalformed);
       declarator = NextDeclarator(declarator.next);
     } else {
-      if (more) return -1;
+      if (more) return Fail(in, DeclarationFault::kTextAfterDeclarator);
       max_count = 0;
     }
   } else {
     type = DeclarationTypeOf(word);
-    if (type == 0) return -1;
-    if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return -1;
+    if (type == 0) return Fail(in, DeclarationFault::kMalformed);
+    if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return EndOfText(in, word);
     Write(in.out, kKeywordWrittenBack, word);
     for (const char* c = text.data(); *c; ++c) {
       if (*c == '\r') {
@@ -289,16 +316,19 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
   SymbolTable& symbols = *in.eval.symbols;
   int counted = 0;
   for (; declarator.text; declarator = NextDeclarator(declarator.next)) {
-    if (declarator.end == DeclaratorEnd::kBlank) return -1;
+    if (declarator.end == DeclaratorEnd::kBlank) {
+      return Fail(in, DeclarationFault::kTextAfterDeclarator);
+    }
     int32_t dimensions[kMaxDimensions] = {};
-    int count = ParseDeclarator(in.eval, declarator.text, false, 0, max_count, dimensions);
-    if (count < 0) return -1;
-    if (type != 0 && !DeclareVariable(symbols, declarator.text, type, count, dimensions)) {
-      return -1;
+    DeclarationFault fault;
+    int count = ParseDeclarator(in.eval, declarator.text, false, 0, max_count, dimensions, &fault);
+    if (count < 0) return Fail(in, fault);
+    if (type != 0 && !DeclareVariable(symbols, declarator.text, type, count, dimensions, fault)) {
+      return Fail(in, fault);
     }
     ++counted;
   }
-  if (declarator.error || counted == 0) return -1;
+  if (declarator.error || counted == 0) return Fail(in, DeclarationFault::kMalformed);
   return -2;
 }
 
@@ -324,12 +354,16 @@ int HandleArrayDecl(StatementInput& in, const char* word) {
   WriteText(in.out, text);
   if (initial_values) WriteText(in.out, "=");
   int32_t dimensions[kMaxDimensions] = {};
-  int count = ParseDeclarator(in.eval, text, false, 0, kMaxDimensions, dimensions);
-  if (count < 1) return -1;
+  DeclarationFault fault;
+  int count = ParseDeclarator(in.eval, text, false, 0, kMaxDimensions, dimensions, &fault);
+  if (count < 0) return Fail(in, fault);
+  if (count == 0) return Fail(in, DeclarationFault::kArrayShape);
   SymbolTable& symbols = *in.eval.symbols;
-  if (DefineVariable(symbols, text, kTypeImplied, count, dimensions) != 0) return -1;
+  if (DefineVariable(symbols, text, kTypeImplied, count, dimensions) != 0) {
+    return Fail(in, DeclarationFault::kRefused);
+  }
   int type = SymbolTypeOf(symbols, text, nullptr);
-  if (type == kTypeSlist) return -1;
+  if (type == kTypeSlist) return Fail(in, DeclarationFault::kArrayShape);
   if (!initial_values) {
     WriteText(in.out, kLineEnd);
     return -4;

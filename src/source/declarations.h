@@ -35,5 +35,6 @@ Declarator NextDeclarator(char* position);
 // dimension expression is rejected, there are more than `max_count` dimensions or the name's type
 // is not `expected_type` (unless that is 0). Dimension expressions go to `eval`, the name's type
 // comes from its SymbolTable.
+// `fault`, when given, says which check failed.
 int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expected_type,
-                    int max_count, int32_t* dimensions);
+                    int max_count, int32_t* dimensions, DeclarationFault* fault = nullptr);

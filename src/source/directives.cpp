@@ -40,8 +40,14 @@ int HandleRem(StatementInput& in, const char* word) {
 
 int HandleOnGoto(StatementInput& in, const char* word) {
   char* text = in.text.data();
-  if (!ReadSourceLineCrlf(in.source, text, kOnTextLength)) return -1;
-  if (FindNoCase(text, " GOTO") < 0 && FindNoCase(text, "\tGOTO") < 0) return -1;
+  if (!ReadSourceLineCrlf(in.source, text, kOnTextLength)) {
+    WriteText(in.out, word);  // the text ends after the keyword: it is kept as it was read
+    return -1;
+  }
+  if (FindNoCase(text, " GOTO") < 0 && FindNoCase(text, "\tGOTO") < 0) {
+    in.stop.cause = StopCause::kOnWithoutGoto;
+    return -1;
+  }
   Write(in.out, kKeywordWrittenBack, word);
   WriteText(in.out, text);
   return -4;
@@ -53,14 +59,19 @@ int HandleLineMarker(StatementInput& in, const char*) {
   return -2;
 }
 
-int DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, std::FILE* console,
+int DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, Stop& stop,
                 const char* word) {
   char name[kLabelNameCapacity] = {};
   std::memcpy(name, word + 1, strnlen(word + 1, kLabelNameLength));
   WriteRemark(source, out, word);
   if (name[0] == '\0') return -3;
-  if (LabelDefined(labels, name) || labels.count >= kLabelCapacity) {
-    std::fputs(name, console);
+  if (LabelDefined(labels, name)) {
+    stop.cause = StopCause::kLabelTwice;
+    std::memcpy(stop.label.data(), name, sizeof name);
+    return -1;
+  }
+  if (labels.count >= kLabelCapacity) {
+    stop.cause = StopCause::kLabelTableFull;
     return -1;
   }
   std::memcpy(labels.names[labels.count].data(), name, sizeof name);

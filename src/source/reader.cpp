@@ -120,6 +120,8 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
     c = GetSourceChar(source);
   }
   if (c == -1) return -1;
+  source.word_start = UnreadPosition(source) - 1;
+  StartStatement(out, LineAt(source, source.word_start));
   int used = 0;
   buffer[used++] = static_cast<char>(c);
   if (!IsAsciiLetter(c) && c != '#' && c != ':') {
@@ -194,4 +196,38 @@ long TellSource(const SourceReader& source) {
 void SeekSource(SourceReader& source, long position) {
   source.pushback = {};
   source.pos = static_cast<size_t>(position);
+}
+
+int LineAt(SourceReader& source, size_t position) {
+  position = std::min(position, source.data.size());
+  if (position < source.counted_to) {
+    source.counted_to = 0;
+    source.counted_lines = 0;
+  }
+  const char* data = source.data.data();
+  for (size_t i = source.counted_to; i < position; ++i) source.counted_lines += data[i] == '\n';
+  source.counted_to = position;
+  return source.counted_lines + 1;
+}
+
+size_t UnreadPosition(const SourceReader& source) {
+  size_t pushed = 0;
+  for (int slot : source.pushback) pushed += slot > 0;
+  size_t position = source.pos >= pushed ? source.pos - pushed : 0;
+  if (position > 0 && position < source.data.size() && source.data[position] == '\n' &&
+      source.data[position - 1] == '\r') {
+    --position;
+  }
+  return position;
+}
+
+size_t StatementEnd(const SourceReader& source, size_t position) {
+  const std::string& data = source.data;
+  for (size_t at = position; at < data.size(); ++at) {
+    if (data[at] != '\n') continue;
+    size_t before = at;
+    if (before > 0 && data[before - 1] == '\r') --before;
+    if (before == 0 || data[before - 1] != '\\') return at + 1;
+  }
+  return data.size();
 }

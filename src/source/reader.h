@@ -14,6 +14,11 @@ struct SourceReader {
   size_t pos = 0;                 // next byte of `data` to read
   std::array<int, 3> pushback{};  // 0 marks an empty slot; -1 (end of input) may be pushed back
   int line = 1;                   // SourceLine: the number of the line being read
+  size_t word_start = 0;          // where the current statement's first word begins in `data`
+  // Line feeds counted in `data` before `counted_to`, so that lines of positions are found
+  // without counting from the start each time.
+  size_t counted_to = 0;
+  int counted_lines = 0;
 };
 
 // Loads `bytes` as the reader's text; the text ends at the first byte 26.
@@ -33,8 +38,9 @@ bool ReadSourceLine(SourceReader& source, char* buffer, int n);
 bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n);
 
 // Reads a statement's first word into `buffer` (at least 2 bytes), copying the white space in front
-// of it to `out`. -1: the source has ended; 0: a clean word; 1: an expression or other non-keyword
-// statement.
+// of it to `out`; notes where the word begins (`word_start`) and starts the statement's output
+// there (StartStatement). -1: the source has ended; 0: a clean word; 1: an expression or other
+// non-keyword statement.
 int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity);
 // Skips white space and stores the next token (`buffer` holds at least 1 byte); at the end the
 // buffer is left as it was.
@@ -44,6 +50,18 @@ int SkipSourceBlanks(SourceReader& source);
 
 // Writes a character as read to `out` (a byte 0 too).
 void WriteSourceChar(Writer& out, int c);
+
+// The line of the byte at `position`: the line feeds before it, plus one. Joined lines and CR LF
+// line ends count as they stand in the text.
+int LineAt(SourceReader& source, size_t position);
+// The first byte not yet read: the read position less the characters pushed back (never the line
+// feed of a CR LF pair, whose carriage return comes first).
+size_t UnreadPosition(const SourceReader& source);
+
+// Where the statement that holds the byte at `position` ends in the text: past the line feed of
+// that byte's line, or past the first line feed after it that no backslash joins to the next
+// line (the end of the text when there is none).
+size_t StatementEnd(const SourceReader& source, size_t position);
 
 // The read position less one for every occupied pushback slot.
 long TellSource(const SourceReader& source);

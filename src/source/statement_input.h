@@ -5,6 +5,7 @@
 #pragma once
 
 #include "source/arguments.h"
+#include "source/stop.h"
 
 struct Evaluator;
 struct SourceReader;
@@ -15,6 +16,7 @@ struct StatementInput {
   Writer& out;
   StatementText& text;
   Evaluator& eval;
+  Stop& stop;  // why a handler that gives up ended the conversion
 };
 
 // A statement's keyword written back: as read, and one blank in place of the white space after it.

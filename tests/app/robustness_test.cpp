@@ -1,9 +1,8 @@
 // Malformed sources of every kind must convert without a crash, a hang or a sanitizer report;
-// every conversion returns an output of bounded size and reports nothing on the console.
+// every conversion returns an output of bounded size with a record that agrees with it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "app_fixture.h"
@@ -48,38 +47,43 @@ std::string MakeSource(Random& random) {
   return text;
 }
 
-// The largest output a source may give. The conversion tips make short statements grow most
-// ("CALL x" turns 7 bytes into 264), still within 64 output bytes a source byte and 1 KB more.
+// The largest output a source may give. The notes make short statements grow most: "CALL x" turns
+// 7 bytes into 264, and every "IF" line whose arguments cannot be read (3 bytes) becomes a
+// 212-byte note with the statement commented out behind it.
 size_t OutputLimit(const std::string& source) {
-  return 64 * source.size() + 1024;
+  return 80 * source.size() + 1024;
 }
 
-// Converts sources one after the other in one run, as over many files, with the console
-// reports caught in a temporary file.
+// Converts sources one after the other in one run, as over many files.
 struct Robustness : testing::Test {
   ConverterState run;
-  std::FILE* console = std::tmpfile();
-  ConversionInputs inputs;
 
-  void SetUp() override {
-    ASSERT_NE(console, nullptr);
-    inputs.console = console;
-  }
-  void TearDown() override {
-    if (console) std::fclose(console);
-  }
-  // The conversion returned with an output within the limit and wrote nothing on the console.
+  // The conversion returned with an output within the limit; its review points lie on its lines,
+  // in order, and a stopped file says why in its output.
   void ExpectConverted(const std::string& source, const std::string& what) {
-    std::string output = ConvertText(run, source, inputs);
+    Writer out;
+    FileRecord record = ConvertFile(run, {}, source, out);
+    const std::string& output = out.buffer;
     EXPECT_LE(output.size(), OutputLimit(source)) << what;
-    EXPECT_EQ(StreamText(console), "") << what;
+    int lines = static_cast<int>(out.line_sources.size()) + 1;
+    int previous = 1;
+    for (const ReviewPoint& point : record.review) {
+      EXPECT_GE(point.output_line, previous) << what;
+      EXPECT_LE(point.output_line, lines) << what;
+      previous = point.output_line;
+    }
+    if (record.outcome != FileOutcome::kConverted) {
+      EXPECT_NE(output.find("// The conversion of this file stopped here: " + record.stop_reason),
+                std::string::npos)
+          << what;
+      ASSERT_FALSE(record.review.empty()) << what;
+      EXPECT_EQ(record.review.back().kind, ReviewKind::kStopped) << what;
+    }
   }
 };
 
 }  // namespace
 
-// The only console report of a conversion is a label defined twice, which none of these
-// sources does.
 TEST_F(Robustness, RandomSourcesConvert) {
   for (uint64_t seed = 1; seed <= 3000; ++seed) {
     Random random{seed};

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <string>
 
+#include "support/statement_fixture.h"
+
 namespace {
 std::string Convert(std::string_view source) {
   ConverterState run;
@@ -22,24 +24,81 @@ TEST(ConvertFile, HeaderMarkerIsSkippedOnlyWhenExact) {
   EXPECT_EQ(Convert(""), "");
 }
 
-TEST(ConvertFile, InterruptEndsTheFileBeforeItsNextStatement) {
+const std::string kNotConverted =
+    "// CONVERSION TIP ///////////////////////////////////////////////////\n"
+    "// The arguments of this statement could not be read, so it was not\n"
+    "// converted.  Please convert it by hand.\n"
+    "// Original TVSL command:\n";
+
+std::string StopNote(const std::string& reason) {
+  return "// CONVERSION TIP ///////////////////////////////////////////////////\n"
+         "// The conversion of this file stopped here: " +
+         reason +
+         ".\n"
+         "// The rest of the source follows unconverted, commented out.  Mend\n"
+         "// the source and convert it again, or convert the rest by hand.\n";
+}
+
+TEST(ConvertFile, InterruptEndsTheFileBeforeItsNextStatementAndKeepsTheRest) {
   ConverterState run;
   volatile std::sig_atomic_t interrupted = 1;
   ConversionInputs inputs;
   inputs.interrupt = &interrupted;
-  EXPECT_EQ(ConvertText(run, "x = 1\n", inputs), "");
+  Writer out;
+  FileRecord record = ConvertFile(run, inputs, "x = 1\n  y = 2\n", out);
+  EXPECT_EQ(out.buffer, StopNote("the conversion was interrupted") + "// x = 1\n//   y = 2\n");
+  EXPECT_EQ(record.outcome, FileOutcome::kInterrupted);
+  EXPECT_EQ(record.stop_line, 1);
+  EXPECT_EQ(record.stop_reason, "the conversion was interrupted");
 }
 
-TEST(ConvertFile, StatementWhoseArgumentsCannotBeCollectedLeavesTheLastArgumentRead) {
-  struct Case {
-    const char* source;
-    const char* converted;
-  } cases[] = {
-      // Required arguments missing: a blank and the last argument replace the statement.
-      {"LINE 1,2\nx = 1\n", " 2\nx = 1\n"},
-      // An empty required argument reports nothing; the rest of the line is the next statement.
-      {"LINE 1,,3\nx = 1\n", "3\nx = 1\n"},
-      {"LINE 1), 2\nx = 1\n", " 1)\n, 2\nx = 1\n"},
+// The statement is kept, commented out as it stands in the source, up to the line end of the
+// last character the collector read (and the lines a backslash joins to it); reading goes on
+// after that line end.
+TEST(ConvertFile, StatementWhoseArgumentsCannotBeCollectedIsKeptAsComments) {
+  const ConversionCase cases[] = {
+      {"LINE 1,2\nx = 1\n", kNotConverted + "// LINE 1,2\nx = 1\n"},
+      {"LINE 1,,3\nx = 1\n", kNotConverted + "// LINE 1,,3\nx = 1\n"},
+      {"  CIRCLE 1, 2, 3), LINE 1,2,3,4,5,6\nx = 1\n",
+       "  " + kNotConverted + "// CIRCLE 1, 2, 3), LINE 1,2,3,4,5,6\nx = 1\n"},
+      {"INT n\nLINE 0, 0, 0, w / n, 1, 0\n",
+       "INT n\n" + kNotConverted + "// LINE 0, 0, 0, w / n, 1, 0\n"},
+      // Joined lines stay as they stand, backslashes included.
+      {"LINE 1, \\\n2\\\n\nx = 1\n", kNotConverted + "// LINE 1, \\\n// 2\\\n// \nx = 1\n"},
+      // The text ends inside the statement: its last line gets a line end.
+      {"LINE 1, 2", kNotConverted + "// LINE 1, 2\n"},
+      // A menu command whose arguments cannot be read is dropped like the others.
+      {"  eCUR 1\nx = 1\n", "  x = 1\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Convert(c.source), c.converted) << c.source;
+  for (const ConversionCase& c : cases) EXPECT_EQ(Convert(c.source), c.converted) << c.source;
+}
+
+TEST(ConvertFile, StatementsThatEndTheConversionLeaveTheRestCommentedOut) {
+  const ConversionCase cases[] = {
+      // Nothing of the ON line but its indentation was written: the rest begins at its keyword.
+      {"x = 1\n  ON x GOSUB a, b\ny = 2\n",
+       "x = 1\n  " + StopNote("an ON statement without GOTO") + "// ON x GOSUB a, b\n// y = 2\n"},
+      // The label line was written: the rest begins after it.
+      {":a\r\n:A rem\r\ny = 2",
+       ":a \r\n:A rem\r\n" + StopNote("the label A is defined twice") + "// y = 2\n"},
+      // ARRAY wrote its keyword, name and "=": the rest begins after the "=", on a line of its own.
+      {"ARRAY v = {1, 2}\nz = 3\n",
+       "ARRAY v =\n" +
+           StopNote("a declaration could not be read: an ARRAY needs dimensions and cannot be a "
+                    "SLIST") +
+           "//  {1, 2}\n// z = 3\n"},
+  };
+  for (const ConversionCase& c : cases) {
+    std::string expected = c.converted;
+    // A CR LF source gets CR LF line ends throughout.
+    if (c.source.find("\r\n") != std::string_view::npos) {
+      std::string crlf;
+      for (char ch : expected) {
+        if (ch == '\n' && (crlf.empty() || crlf.back() != '\r')) crlf += '\r';
+        crlf += ch;
+      }
+      expected = crlf;
+    }
+    EXPECT_EQ(Convert(c.source), expected) << c.source;
+  }
 }

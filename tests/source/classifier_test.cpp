@@ -17,8 +17,7 @@ struct Classified : MemoryFile {
   using MemoryFile::MemoryFile;
   int Classify() {
     StatementInput in = StatementInputOf(*file);
-    return ClassifyStatement(in, file->args, file->labels, file->inputs.console,
-                             file->inputs.interrupt);
+    return ClassifyStatement(in, file->args, file->labels, file->inputs.interrupt);
   }
   std::string Keyword() const { return file->args.records[0].text.data(); }
 };

@@ -24,6 +24,7 @@ struct Declaration {
   }
   int Run(const char* keyword, std::string_view rest) {
     out.buffer.clear();
+    file->stop = Stop{};
     LoadSource(file->source, rest);
     StatementInput in = StatementInputOf(*file);
     if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
@@ -31,6 +32,8 @@ struct Declaration {
     }
     return HandleTypeDecl(in, keyword);
   }
+  // Why the last declaration ended the conversion; empty when it did not, or the text ended.
+  std::string Reason() const { return StopReason(file->stop); }
   // Dimension count of `name` (-1 when undefined) and its dimensions.
   int Shape(const char* name, std::vector<int>* dimensions = nullptr) {
     int n = LoadVariable(file->symbols, name, nullptr);

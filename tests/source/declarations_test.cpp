@@ -153,6 +153,8 @@ TEST(TypeDeclaration, RedeclarationsKeepRedefineOrRefuse) {
   EXPECT_EQ(dims, std::vector<int>{9});
   EXPECT_EQ(d.Run("FLOAT", "a\n"), -1);
   EXPECT_EQ(d.out.buffer, "FLOAT a\n");
+  EXPECT_EQ(d.Reason(),
+            "a declaration could not be read: the variable was declared with another type");
 
   Declaration e;
   ASSERT_EQ(e.Run("INT", "c[2][3], y[3], $t[4]\n"), -1);  // "$t" is a STRING name
@@ -167,6 +169,7 @@ TEST(TypeDeclaration, RedeclarationsKeepRedefineOrRefuse) {
   EXPECT_EQ(e.Run("STRING", "$s[5], $s[0]\n"), -2);
   EXPECT_EQ(DimensionsOf(e, "$s"), std::vector<int>{5});
   EXPECT_EQ(e.Run("STRING", "$s\n"), -1);
+  EXPECT_EQ(e.Reason(), "a declaration could not be read: the symbol table refused the definition");
   EXPECT_EQ(e.Run("LOCAL", "INT $u\n"), -1);
   EXPECT_EQ(e.out.buffer, "LOCAL INT $u\n\n");
 }
@@ -182,30 +185,41 @@ TEST(TypeDeclaration, DimensionFromAVariable) {
 }
 
 TEST(TypeDeclaration, ErrorsEndTheConversion) {
+  constexpr char kTextAfter[] =
+      "a declaration could not be read: a declarator is followed by other text";
+  constexpr char kMalformed[] = "a declaration could not be read: a name or dimension is malformed";
   struct Case {
     const char* keyword;
     const char* rest;
     const char* written;
+    const char* reason;
   } cases[] = {
-      {"INT", "a = 5\n", "INT a = 5\n"},
-      {"INT", "a b\n", "INT a b\n"},
-      {"INT", "\n", "INT \n"},
-      {"INT", "", ""},
-      {"INT", "a, 2\n", "INT a, 2\n"},
-      {"SHORT", "e[1][2][3][4][5][6]\n", "SHORT e[1][2][3][4][5][6]\n"},
-      {"CHAR", "a\rb\n", "CHAR a\\rb\n"},
-      {"INT", "a\r, c\n", "INT a\\r, c\n"},  // a carriage return outside brackets is a blank
-      {"INT", "c [2] , e\n", "INT c [2] , e\n"},
-      {"INT", "t[-1]\n", "INT t[-1]\n"},
-      {"local", "a b\n", "LOCAL a b\n\n"},
-      {"LOCAL", "a[3]\n", "LOCAL a[3]\n\n"},
-      {"LOCAL", "INT\n", "LOCAL INT\n\n"},
-      {"LOCAL", "", ""},
+      {"INT", "a = 5\n", "INT a = 5\n", kTextAfter},
+      {"INT", "a b\n", "INT a b\n", kTextAfter},
+      {"INT", "\n", "INT \n", kMalformed},  // no declarator at all
+      {"INT", "a, 2\n", "INT a, 2\n", kMalformed},
+      {"SHORT", "e[1][2][3][4][5][6]\n", "SHORT e[1][2][3][4][5][6]\n", kMalformed},
+      {"CHAR", "a\rb\n", "CHAR a\\rb\n", kTextAfter},
+      {"INT", "a\r, c\n", "INT a\\r, c\n",
+       kTextAfter},  // a carriage return outside brackets is a blank
+      {"INT", "c [2] , e\n", "INT c [2] , e\n", kTextAfter},
+      {"INT", "t[-1]\n", "INT t[-1]\n",
+       "a declaration could not be read: the symbol table refused the definition"},
+      {"INT", "t[1+]\n", "INT t[1+]\n",
+       "a declaration could not be read: a dimension could not be evaluated"},
+      {"local", "a b\n", "LOCAL a b\n\n", kTextAfter},
+      {"LOCAL", "a[3]\n", "LOCAL a[3]\n\n", kMalformed},
+      {"LOCAL", "INT\n", "LOCAL INT\n\n", kMalformed},
+      {"LOCAL", "\n", "LOCAL \n\n", kMalformed},
+      // The text ends right after the keyword: no stop, the keyword is kept as it was read.
+      {"INT", "", "INT", ""},
+      {"local", "", "local", ""},
   };
   for (const Case& c : cases) {
     Declaration d;
     EXPECT_EQ(d.Run(c.keyword, c.rest), -1) << c.keyword << " " << c.rest;
     EXPECT_EQ(d.out.buffer, c.written) << c.keyword << " " << c.rest;
+    EXPECT_EQ(d.Reason(), c.reason) << c.keyword << " " << c.rest;
   }
 }
 
@@ -296,29 +310,40 @@ TEST(ArrayDeclaration, InitialValuesTakeTheWidthOfTheDeclaredType) {
 }
 
 TEST(ArrayDeclaration, WrittenAsReadUpToAnError) {
+  constexpr char kMalformed[] = "a declaration could not be read: a name or dimension is malformed";
+  constexpr char kShape[] =
+      "a declaration could not be read: an ARRAY needs dimensions and cannot be a SLIST";
+  constexpr char kNotEnclosed[] =
+      "a declaration could not be read: the initial values are not enclosed in { }";
+  constexpr char kDirective[] =
+      "a declaration could not be read: only #LINE may stand inside initial values";
   struct Case {
     const char* rest;
     int result;
     const char* written;
+    const char* reason = "";
   } cases[] = {
       {"m[2][ 3 ]\n", -4, "ARRAY m[2][ 3 ]\n"},
-      {"m[f(1, 2)=3]\n", -1, "ARRAY m[f(1, 2)=3]"},  // "=" inside brackets is no initialiser
-      {"m\n", -1, "ARRAY m"},
-      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]"},
-      {"m[3] = 1, 2\n", -1, "ARRAY m[3] = 1, 2\n"},
-      {"m[3] = {1,\n2\n", -1, "ARRAY m[3] = {1,\n2\n"},
-      {"m[3] = {1,\n#pragma\n}\n", -1, "ARRAY m[3] = {1,\n#pragma\n"},
-      {"m[3] = {1,\n#LINES 2\n}\n", -1, "ARRAY m[3] = {1,\n#LINES 2\n"},
+      {"m[f(1, 2)=3]\n", -1, "ARRAY m[f(1, 2)=3]",  // "=" inside brackets is no initialiser
+       "a declaration could not be read: a dimension could not be evaluated"},
+      {"m\n", -1, "ARRAY m", kShape},
+      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]", kShape},
+      {"m[3] = 1, 2\n", -1, "ARRAY m[3] = 1, 2\n", kNotEnclosed},
+      {"m[3] = {1,\n2\n", -1, "ARRAY m[3] = {1,\n2\n", kNotEnclosed},  // the text ends inside
+      {"m[3] = {1,\n#pragma\n}\n", -1, "ARRAY m[3] = {1,\n#pragma\n", kDirective},
+      {"m[3] = {1,\n#LINES 2\n}\n", -1, "ARRAY m[3] = {1,\n#LINES 2\n", kDirective},
       {"v [3]   =   {1, 2,\n 3}\nX", -4, "ARRAY v [3]   =   {1, 2,\n 3}\n"},
       {"w[2]", -4, "ARRAY w[2]\n"},  // the end of input also ends the statement
       {"w[2] =\n\n{\n#Line 7\n}\n", -4, "ARRAY w[2] =\n\n{\n#Line 7\n}\n"},
-      {"w[2] = {1,\n", -1, "ARRAY w[2] = {1,\n"},
-      {"w[2] =\n#line\n1, 2\n", -1, "ARRAY w[2] =\n#line\n1, 2\n"},  // "{" still expected
-      {"", -1, "ARRAY "},
+      {"w[2] = {1,\n", -1, "ARRAY w[2] = {1,\n", kNotEnclosed},
+      {"w[2] =\n#line\n1, 2\n", -1, "ARRAY w[2] =\n#line\n1, 2\n", kNotEnclosed},  // "{" expected
+      {"", -1, "ARRAY ", kMalformed},
+      {"9m[2]\n", -1, "ARRAY 9m[2]", kMalformed},
   };
   for (const Case& c : cases) {
     Declaration d;
     EXPECT_EQ(d.Run("ARRAY", c.rest), c.result) << c.rest;
     EXPECT_EQ(d.out.buffer, c.written) << c.rest;
+    EXPECT_EQ(d.Reason(), c.reason) << c.rest;
   }
 }

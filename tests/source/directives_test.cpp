@@ -20,15 +20,9 @@ constexpr int kWordCapacity = 128;
 // handlers evaluate nothing, so the translator has no SymbolTable.
 class Directives : public ::testing::Test {
  protected:
-  void TearDown() override {
-    if (console_) std::fclose(console_);
-  }
-
-  // A fresh source, label table, console and output, reading `text`.
+  // A fresh source, label table, stop and output, reading `text`.
   void Load(std::string_view text) {
-    if (console_) std::fclose(console_);
-    console_ = std::tmpfile();
-    ASSERT_NE(console_, nullptr);
+    stop_ = Stop{};
     out_ = Writer{};
     labels_ = std::make_unique<LabelTable>();
     LoadSource(source_, text);
@@ -38,13 +32,13 @@ class Directives : public ::testing::Test {
   int Next(DirectiveHandler handler) {
     char word[kWordCapacity] = {};
     EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), 0);
-    StatementInput in{source_, out_, text_, eval_};
+    StatementInput in{source_, out_, text_, eval_, stop_};
     return handler(in, word);
   }
   int NextLabel() {
     char word[kWordCapacity] = {};
     EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), 0);
-    return DefineLabel(source_, out_, *labels_, console_, word);
+    return DefineLabel(source_, out_, *labels_, stop_, word);
   }
 
   std::string Rest() {
@@ -53,14 +47,15 @@ class Directives : public ::testing::Test {
     return rest;
   }
 
-  std::string Console() { return StreamText(console_); }
+  // Why the conversion stopped, empty when it goes on or the text simply ended.
+  std::string Reason() const { return StopReason(stop_); }
 
   SourceReader source_;
   Writer out_;
   StatementText text_{};
   Evaluator eval_;
   std::unique_ptr<LabelTable> labels_;
-  std::FILE* console_ = nullptr;
+  Stop stop_;
 };
 
 struct HandlerCase {
@@ -68,7 +63,8 @@ struct HandlerCase {
   std::string source;
   int result;
   std::string written;
-  std::string rest;  // what the next statement reads
+  std::string rest;         // what the next statement reads
+  std::string reason = "";  // why the conversion stopped
 };
 
 TEST_F(Directives, HandlersOnOneStatement) {
@@ -81,8 +77,8 @@ TEST_F(Directives, HandlersOnOneStatement) {
       {HandleOnGoto, "ON X GOTO P, Q\nN", -4, "ON X GOTO P, Q\n", "N"},
       {HandleOnGoto, "on x goto p\n", -4, "on x goto p\n", ""},
       {HandleOnGoto, "ON X\tGOTO P", -4, "ON X\tGOTO P", ""},
-      {HandleOnGoto, "ON X GOSUB P\nN", -1, "", "N"},
-      {HandleOnGoto, "ON", -1, "", ""},
+      {HandleOnGoto, "ON X GOSUB P\nN", -1, "", "N", "an ON statement without GOTO"},
+      {HandleOnGoto, "on", -1, "on", ""},  // the text ends after the keyword: kept as read
       {HandleOnGoto, "ON X GOTO " + long_tail + "\n", -4,
        "ON X GOTO " + long_tail.substr(0, 3900 - 7), long_tail.substr(3900 - 7) + "\n"},
       {HandleLineMarker, "#LINE 12 \"a.tvs\"\n   X", -2, "", "   X"},
@@ -94,7 +90,7 @@ TEST_F(Directives, HandlersOnOneStatement) {
     EXPECT_EQ(Next(c.handler), c.result);
     EXPECT_EQ(out_.buffer, c.written);
     EXPECT_EQ(Rest(), c.rest);
-    EXPECT_EQ(Console(), "");
+    EXPECT_EQ(Reason(), c.reason);
   }
 }
 
@@ -105,20 +101,20 @@ TEST_F(Directives, LabelLinesAreWrittenLikeRemarks) {
   EXPECT_EQ(NextLabel(), -4);
   EXPECT_EQ(out_.buffer, ":START a remark\n: \n:Other \n");
   EXPECT_EQ(labels_->count, 2);
-  EXPECT_EQ(Console(), "");
+  EXPECT_EQ(Reason(), "");
 }
 
-TEST_F(Directives, DuplicateLabelIsReportedAndEndsTheFile) {
+TEST_F(Directives, DuplicateLabelEndsTheFileWithItsName) {
   struct Case {
     const char* source;
     const char* written;
     const char* reported;
   } cases[] = {
-      {":START\n:START\nREM\n", ":START \n:START \n", "START"},
-      {":Start\n:START x\nREM\n", ":Start \n:START x\n", "START"},
+      {":START\n:START\nREM\n", ":START \n:START \n", "the label START is defined twice"},
+      {":Start\n:START x\nREM\n", ":Start \n:START x\n", "the label START is defined twice"},
       // Alike in their first 12 characters.
       {":ABCDEFGHIJKLMN\n:abcdefghijklXY\n", ":ABCDEFGHIJKLMN \n:abcdefghijklXY \n",
-       "abcdefghijkl"},
+       "the label abcdefghijkl is defined twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -126,7 +122,7 @@ TEST_F(Directives, DuplicateLabelIsReportedAndEndsTheFile) {
     EXPECT_EQ(NextLabel(), -4);
     EXPECT_EQ(NextLabel(), -1);
     EXPECT_EQ(out_.buffer, c.written);
-    EXPECT_EQ(Console(), c.reported);
+    EXPECT_EQ(Reason(), c.reported);
     EXPECT_EQ(labels_->count, 1);
   }
 }
@@ -137,7 +133,7 @@ TEST_F(Directives, FullLabelTableEndsTheFile) {
   Load(source);
   for (int i = 0; i < kLabelCapacity; ++i) ASSERT_EQ(NextLabel(), -4) << i;
   EXPECT_EQ(NextLabel(), -1);
-  EXPECT_EQ(Console(), "L1000");
+  EXPECT_EQ(Reason(), "the table of labels is full");
   EXPECT_EQ(labels_->count, kLabelCapacity);
   EXPECT_TRUE(out_.buffer.ends_with(":L999 \n:L1000 \n"));
 }

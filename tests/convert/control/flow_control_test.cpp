@@ -18,7 +18,13 @@ TEST(FlowControl, FlowCommandsPassUnchanged) {
       {"DOSUB :sub\n", "DOSUB :sub\n"},
       {"IF x > 1\n", "IF x > 1\n"},
       {"GOTO :a, :b\n", "GOTO :a\n"},  // only the one argument is carried over
-      {"GOTO\n", ""},  // without its label the statement is not collected, so nothing is written
+      // Without its label the statement is not collected: it is kept as a comment behind a note.
+      {"GOTO\n",
+       "// CONVERSION TIP ///////////////////////////////////////////////////\n"
+       "// The arguments of this statement could not be read, so it was not\n"
+       "// converted.  Please convert it by hand.\n"
+       "// Original TVSL command:\n"
+       "// GOTO\n"},
   };
   for (const FlowCase& c : cases) {
     StatementFixture f;
