@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "support/statement_fixture.h"
 
@@ -100,5 +101,43 @@ TEST(ConvertFile, StatementsThatEndTheConversionLeaveTheRestCommentedOut) {
       expected = crlf;
     }
     EXPECT_EQ(Convert(c.source), expected) << c.source;
+  }
+}
+
+// Review points are numbered from where their statements stand: source lines from the byte
+// position of the keyword, output lines from where the statement's own output starts.
+TEST(ConvertFile, ReviewPointsKnowTheirSourceAndOutputLines) {
+  using namespace std::string_literals;
+  struct Expected {
+    int output_line;
+    int source_line;
+    ReviewKind kind;
+    std::string statement;
+  };
+  const std::vector<Expected> expected = {
+      {3, 3, ReviewKind::kNotConverted, "LINE 1,2"},
+      {9, 6, ReviewKind::kDropped, "iCALC"},
+      {9, 7, ReviewKind::kNotConverted, "SPLINE a, b, \\\n3"},
+      {15, 9, ReviewKind::kStopped, "ON x GOSUB a"},
+  };
+  const std::string lf =
+      "Tarvin\0\n\nLINE 1,2\nx = 1 + \\\n 2\niCALC\nSPLINE a, b, \\\n3\nON x GOSUB a\nz = 1\n"s;
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? "\r\n"s : std::string(1, c);
+  for (const std::string& source : {lf, crlf}) {
+    ConverterState run;
+    Writer out;
+    FileRecord record = ConvertFile(run, {}, source, out);
+    ASSERT_EQ(record.review.size(), expected.size()) << out.buffer;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(record.review[i].output_line, expected[i].output_line);
+      EXPECT_EQ(record.review[i].source_line, expected[i].source_line);
+      EXPECT_EQ(record.review[i].kind, expected[i].kind);
+      EXPECT_EQ(record.review[i].statement, expected[i].statement);
+    }
+    EXPECT_EQ(record.outcome, FileOutcome::kStopped);
+    EXPECT_EQ(record.stop_line, 9);
+    EXPECT_EQ(record.stop_reason, "an ON statement without GOTO");
   }
 }
