@@ -1,5 +1,6 @@
 // The conversion notes of the geometry, entity and dimension converters: blocks of comment lines,
-// opened by the tip header, written ahead of a converted statement.
+// opened by the tip header, written ahead of a converted statement. Each note marks the statement
+// for review as a tip, with what the note tells the user to do.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +23,6 @@ void WriteCircularDimensionNote(Writer& out);
 // LINDIM: the converted command is commented out.
 void WriteLinearDimensionNote(Writer& out);
 
-// The line "// Original TVSL command:" that announces a commented copy of an old statement.
-void WriteOriginalCommandLine(Writer& out);
+// The line "// Original TVSL command:" that announces a commented copy of an old statement; marks
+// the statement as commented with `advice` (behind a tip, the tip's mark stays).
+void WriteOriginalCommandLine(Writer& out, const char* advice);

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr char kDecimal[] = "%d";
+constexpr char kTipHeader[] =
+    "// CONVERSION TIP ///////////////////////////////////////////////////";
 
 }  // namespace
 
@@ -44,14 +46,21 @@ void WriteStatement(Writer& out, const char* keyword,
   WriteArgumentList(out, arguments);
 }
 
-void WriteStatementAsComment(Writer& out, const char* keyword,
+void WriteTipHeader(Writer& out, const char* advice) {
+  MarkReview(out, ReviewKind::kTip, advice);
+  WriteText(out, kTipHeader);
+}
+
+void WriteStatementAsComment(Writer& out, const char* advice, const char* keyword,
                              std::initializer_list<const char*> arguments) {
+  MarkReview(out, ReviewKind::kCommented, advice);
   Write(out, kComment, keyword);
   WriteArgumentList(out, arguments);
 }
 
-void WriteStatementAsRemark(Writer& out, const char* keyword,
+void WriteStatementAsRemark(Writer& out, const char* advice, const char* keyword,
                             std::initializer_list<const char*> arguments) {
+  MarkReview(out, ReviewKind::kCommented, advice);
   Write(out, kRemark, keyword);
   WriteArgumentList(out, arguments);
 }

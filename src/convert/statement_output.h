@@ -1,7 +1,7 @@
 // Texts and argument readers that the converters of every command family share: the tip header
 // and the lines that announce an old statement or its new form, the taking of argument texts off
 // the ArgumentStack, and the writing of a statement, of its copy kept as a comment or REM line,
-// and of argument places.
+// and of argument places. The tip header and the copies mark the statement for review.
 #pragma once
 
 #include <array>
@@ -15,8 +15,6 @@
 
 struct Writer;
 
-constexpr char kTipHeader[] =
-    "// CONVERSION TIP ///////////////////////////////////////////////////";
 constexpr char kDimensionsChanged[] =
     "// The dimension commands have change significantly from the previous";
 constexpr char kDimensionsDiffer[] =
@@ -71,10 +69,16 @@ void WriteArgumentList(Writer& out, std::span<const char* const> arguments);
 // "KEYWORD a1, a2, ...": a statement as the new dialect reads it, without its line end.
 void WriteStatement(Writer& out, const char* keyword, std::initializer_list<const char*> arguments);
 
-// "// KEYWORD a1, a2, ...": the old statement kept as a comment, without its line end.
-void WriteStatementAsComment(Writer& out, const char* keyword,
+// The line "// CONVERSION TIP ////...", without its line end, that opens every conversion note;
+// marks the statement as a tip with `advice`, what the note tells the user to do.
+void WriteTipHeader(Writer& out, const char* advice);
+
+// "// KEYWORD a1, a2, ...": the old statement kept as a comment, without its line end; marks the
+// statement as commented with `advice` (behind a tip, the tip's mark stays).
+void WriteStatementAsComment(Writer& out, const char* advice, const char* keyword,
                              std::initializer_list<const char*> arguments);
 
-// "REM KEYWORD a1, a2, ...": the old statement kept as a REM line, without its line end.
-void WriteStatementAsRemark(Writer& out, const char* keyword,
+// "REM KEYWORD a1, a2, ...": the old statement kept as a REM line, without its line end; marks the
+// statement as commented with `advice`.
+void WriteStatementAsRemark(Writer& out, const char* advice, const char* keyword,
                             std::initializer_list<const char*> arguments);

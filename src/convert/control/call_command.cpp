@@ -17,6 +17,7 @@ constexpr char kCallTipRest[] =
     "\" has been removed in the new TVSL language.  These\n"
     "// functions are now part of TVSL directly, many of them have new\n"
     "// names in the TVSL language.\n";
+constexpr char kCallAdvice[] = "CALL has been removed: call the function directly by its new name";
 
 constexpr char kDotprodFormat[] = "%s%s%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n";
 constexpr char kDotprodAnnounce[] = "// New format for \"";
@@ -40,13 +41,13 @@ void RewriteRemovedCall(Writer& out, const char* name, const CallArguments& a) {
 }  // namespace
 
 void ConvertCallCommand(Writer& out, ArgumentStack& args, const char* keyword) {
-  WriteText(out, kTipHeader);
+  WriteTipHeader(out, kCallAdvice);
   WriteText(out, kCallTipOpen);
   WriteText(out, keyword);
   WriteText(out, kCallTipRest);
   WriteText(out, kOriginalCommandLine);
   const char* name = TakeText(args);
-  WriteStatementAsComment(out, keyword, {name});
+  WriteStatementAsComment(out, kCallAdvice, keyword, {name});
   CallArguments arguments{};
   for (const char*& text : arguments) {
     text = TakeText(args);

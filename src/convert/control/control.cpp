@@ -56,6 +56,37 @@ constexpr int kSetStrSz = CommandCode("SETSTRSZ");
 constexpr char kDeleteAll[] = " -1";
 constexpr char kNotImplemented[] = "// WARNING: %s has NOT been implemented";
 
+// What the user must do about each statement that needs a human.
+constexpr char kCodeAdvice[] = "CODE is removed: check that nothing depended on it";
+constexpr char kExecAdvice[] = "EXEC lost its first argument: check the converted EXEC";
+constexpr char kReadAdvice[] = "READ is commented out: rewrite it with the new file commands";
+constexpr char kReadDeviceAdvice[] =
+    "READDEV is commented out: rewrite it with the new device commands";
+constexpr char kClearHistoryAdvice[] = "CLEARHST is commented out: remove it or rewrite it";
+
+// The commands the new dialect has no counterpart for, and what the user must do about each.
+struct Unimplemented {
+  int code;
+  const char* advice;
+};
+// clang-format off
+constexpr std::array kUnimplemented = {
+    Unimplemented{kGetEnv,   "GETENV has no equivalent: remove it or replace it"},
+    Unimplemented{kBread,    "BREAD has no equivalent: remove it or replace it"},
+    Unimplemented{kBwrite,   "BWRITE has no equivalent: remove it or replace it"},
+    Unimplemented{kCmove,    "CMOVE has no equivalent: remove it or replace it"},
+    Unimplemented{kCread,    "CREAD has no equivalent: remove it or replace it"},
+    Unimplemented{kCwrite,   "CWRITE has no equivalent: remove it or replace it"},
+    Unimplemented{kSetStrSz, "SETSTRSZ has no equivalent: remove it or replace it"},
+    Unimplemented{kAddCop,   "ADDCOP has no equivalent: remove it or replace it"},
+    Unimplemented{kAddCtype, "ADDCTYPE has no equivalent: remove it or replace it"},
+    Unimplemented{kInqCtype, "INQCTYPE has no equivalent: remove it or replace it"},
+    Unimplemented{kInqTcode, "INQTCODE has no equivalent: remove it or replace it"},
+    Unimplemented{kGetCop,   "GETCOP has no equivalent: remove it or replace it"},
+    Unimplemented{kDelCtype, "DELCTYPE has no equivalent: remove it or replace it"},
+};
+// clang-format on
+
 // Commands written back with the first `kept` of their arguments as they were. With none kept the
 // keyword keeps the blank its arguments would follow, and a command that `ends_line` writes its
 // own line end, so an empty line follows it: users' files have both forms.
@@ -93,7 +124,7 @@ bool ConvertPassThrough(Writer& out, ArgumentStack& args, int code, const char* 
 void ConvertExec(Writer& out, ArgumentStack& args, const char* k) {
   auto [a1, a2] = TakeTexts<2>(args);
   WriteText(out, kOriginalControlCommandLine);
-  WriteStatementAsComment(out, k, {a1, a2});
+  WriteStatementAsComment(out, kExecAdvice, k, {a1, a2});
   WriteText(out, kLineEnd);
   WriteStatement(out, k, {a2});
 }
@@ -123,6 +154,7 @@ void ConvertItemList(Writer& out, ArgumentStack& args, const char* k) {
 // READ is kept as a comment; its keyword is followed by a comma, and the record count by its
 // value: users' files have this form.
 void ConvertRead(Writer& out, ArgumentStack& args, const char* k) {
+  MarkReview(out, ReviewKind::kCommented, kReadAdvice);
   Write(out, kComment, k);
   WriteNextArgument(out, TakeText(args));
   Write(out, kIntegerPlace, TakeRecord(args).int_value);
@@ -138,35 +170,30 @@ void ConvertWrite(Writer& out, ArgumentStack& args, const char* k, int count) {
 // the last one only when it is given.
 void ConvertReadDevice(Writer& out, ArgumentStack& args, const char* k) {
   auto a = TakeTexts<7>(args);
-  WriteStatementAsComment(out, k, {a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
+  WriteStatementAsComment(out, kReadDeviceAdvice, k, {a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
   const char* a8 = TakeText(args);
   if (a8[0] != '\0') WriteNextArgument(out, a8);
+}
+
+// The advice for a command the new dialect has no counterpart for; null for any other command.
+const char* UnimplementedAdvice(int code) {
+  for (const Unimplemented& row : kUnimplemented) {
+    if (row.code == code) return row.advice;
+  }
+  return nullptr;
 }
 
 // The commands the new dialect has no counterpart for: a warning comment, and for some of them
 // the old statement commented out on the same line.
 bool ConvertNotImplemented(Writer& out, ArgumentStack& args, int code, const char* k) {
-  switch (code) {
-    case kGetEnv:
-    case kBread:
-    case kBwrite:
-    case kCmove:
-    case kCread:
-    case kCwrite:
-    case kSetStrSz:
-    case kAddCop:
-    case kAddCtype:
-    case kInqCtype:
-    case kInqTcode:
-    case kGetCop:
-      break;
-    case kDelCtype:
-      // The comment mark doubled, the keyword in lower case whatever it was, and the line end
-      // twice: users' files have this form.
-      Write(out, "// // %s WARNING: delctype has NOT been implemented\n", TakeText(args));
-      return true;
-    default:
-      return false;
+  const char* advice = UnimplementedAdvice(code);
+  if (advice == nullptr) return false;
+  MarkReview(out, ReviewKind::kWarning, advice);
+  if (code == kDelCtype) {
+    // The comment mark doubled, the keyword in lower case whatever it was, and the line end
+    // twice: users' files have this form.
+    Write(out, "// // %s WARNING: delctype has NOT been implemented\n", TakeText(args));
+    return true;
   }
   // The copy of the statement follows the warning on the same line, with no break between
   // them: users' files have this form.
@@ -177,9 +204,9 @@ bool ConvertNotImplemented(Writer& out, ArgumentStack& args, int code, const cha
     Write(out, "// %s %s %s", k, a1, a2);
   } else if (code == kAddCtype || code == kInqCtype || code == kInqTcode) {
     auto [a1, a2] = TakeTexts<2>(args);
-    WriteStatementAsComment(out, k, {a1, a2});
+    WriteStatementAsComment(out, advice, k, {a1, a2});
   } else if (code == kGetCop) {
-    WriteStatementAsComment(out, k, {TakeText(args)});
+    WriteStatementAsComment(out, advice, k, {TakeText(args)});
     for (const char* text = TakeText(args); text[0] != '\0'; text = TakeText(args))
       WriteNextArgument(out, text);
   }
@@ -190,7 +217,10 @@ bool ConvertNotImplemented(Writer& out, ArgumentStack& args, int code, const cha
 
 void ConvertControlCommand(Writer& out, ArgumentStack& args, OptionState& options, int code,
                            int count) {
-  if (code == kCode) return;  // CODE disappears, line end and all
+  if (code == kCode) {
+    MarkReview(out, ReviewKind::kDropped, kCodeAdvice);
+    return;  // CODE disappears, line end and all
+  }
   const char* k = TakeText(args);
   if (ConvertPassThrough(out, args, code, k) || ConvertGetCommand(out, args, options, code, k) ||
       ConvertNotImplemented(out, args, code, k)) {
@@ -231,6 +261,7 @@ void ConvertControlCommand(Writer& out, ArgumentStack& args, OptionState& option
       ConvertReadDevice(out, args, k);
       break;
     case kClearHst: {
+      MarkReview(out, ReviewKind::kCommented, kClearHistoryAdvice);
       Write(out, kComment, k);
       const char* a1 = TakeText(args);
       if (a1[0] != '\0') Write(out, kFirstArgument, a1);

@@ -36,7 +36,21 @@ constexpr char kViewsTip[] =
     "// refer to the TVSL help file for information about these to\n"
     "// determine which call is appropriate for this situation.\n";
 
+constexpr char kViewsAdvice[] =
+    "views are split in two: replace GETVIEW with GETCPLANE or GETDISPVIEW";
+
 constexpr int kFirstOption = 3;  // GETFLT, GETINT and GETSTR: prompt, value, variable, options
+
+// What the user must do about the old statements kept as comments.
+constexpr char kPromptedGetAdvice[] =
+    "the options became one string: check the converted GETINT, GETDBL or GETSTR";
+constexpr char kGetPlaneAdvice[] =
+    "GETPLANE lost its second argument: check the converted GETPLANE";
+constexpr char kGetColorAdvice[] =
+    "GETCOLOR is commented out: rewrite it with the new colour commands";
+constexpr char kGetCursorAdvice[] =
+    "the GETCUR options became one string: check the converted GETCUR";
+constexpr char kGetLineTypeAdvice[] = "GETLTYPE became GETLSTYLE: check the converted GETLSTYLE";
 
 // ", %s" with the text of the argument under the cursor when it is non-empty.
 void WriteIfGiven(Writer& out, ArgumentStack& args) {
@@ -53,7 +67,7 @@ void ConvertPromptedGet(Writer& out, ArgumentStack& args, OptionState& options, 
   auto [a1, a2, a3] = TakeTexts<3>(args);
   std::string variable = code == kGetStr ? std::string(kEmptyPlace) + a3 : a3;
   if (code != kGetStr) WriteText(out, kOriginalControlCommandLine);
-  WriteStatementAsComment(out, k, {a1, a2, variable.c_str()});
+  WriteStatementAsComment(out, kPromptedGetAdvice, k, {a1, a2, variable.c_str()});
   CollectOptionSlots(out, args, options);
   if (code != kGetInt && PeekRecord(args).int_value != 0) WriteNextArgument(out, TakeText(args));
   WriteText(out, kLineEnd);
@@ -66,7 +80,7 @@ void ConvertPromptedGet(Writer& out, ArgumentStack& args, OptionState& options, 
 
 void ConvertGetPlane(Writer& out, ArgumentStack& args, const char* k) {
   auto [a1, a2, a3] = TakeTexts<3>(args);
-  WriteStatementAsComment(out, k, {a1, a2});
+  WriteStatementAsComment(out, kGetPlaneAdvice, k, {a1, a2});
   if (a3[0] != '\0') WriteNextArgument(out, a3);
   WriteText(out, kLineEnd);
   WriteStatement(out, k, {a1});
@@ -77,15 +91,15 @@ void ConvertGetPlane(Writer& out, ArgumentStack& args, const char* k) {
 void ConvertGetView(Writer& out, ArgumentStack& args, const char* k) {
   const IntegerText view = IntegerAsText(TakeRecord(args).int_value);
   const char* a2 = TakeText(args);
-  WriteText(out, kTipHeader);
+  WriteTipHeader(out, kViewsAdvice);
   WriteText(out, kViewsTip);
   WriteText(out, kOriginalControlCommandLine);
-  WriteStatementAsComment(out, k, {view.data(), a2});
+  WriteStatementAsComment(out, kViewsAdvice, k, {view.data(), a2});
 }
 
 void ConvertGetCur(Writer& out, ArgumentStack& args, OptionState& options, const char* k) {
   auto [a1, a2, a3] = TakeTexts<3>(args);
-  WriteStatementAsComment(out, k, {a1, a2, a3});
+  WriteStatementAsComment(out, kGetCursorAdvice, k, {a1, a2, a3});
   WriteCursorComment(out, args, options);
   WriteText(out, kLineEnd);
   WriteStatement(out, k, {a1, a2, a3});
@@ -96,7 +110,7 @@ void ConvertGetCur(Writer& out, ArgumentStack& args, OptionState& options, const
 // have it.
 void ConvertGetLineType(Writer& out, ArgumentStack& args, const char* k) {
   auto [a1, a2, a3] = TakeTexts<3>(args);
-  WriteStatementAsComment(out, k, {a1, a2, a3});
+  WriteStatementAsComment(out, kGetLineTypeAdvice, k, {a1, a2, a3});
   WriteText(out, kLineEnd);
   WriteStatement(out, "GETLSTYLE", {a1, a2, a3});
   WriteText(out, kLineEnd);
@@ -150,7 +164,7 @@ bool ConvertGetCommand(Writer& out, ArgumentStack& args, OptionState& options, i
     case kGetColor: {
       // GETCOLOR is kept as a comment that ends in an empty place.
       auto [a1, a2] = TakeTexts<2>(args);
-      WriteStatementAsComment(out, k, {a1, a2});
+      WriteStatementAsComment(out, kGetColorAdvice, k, {a1, a2});
       WriteEmptyPlaces(out, 1);
       return true;
     }

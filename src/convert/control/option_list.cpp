@@ -12,6 +12,7 @@ constexpr char kOptionEcho[] = ",%s";  // an option in the copy: its comma witho
 constexpr char kOpenOptions[] = ", \"%s";
 constexpr char kNextOption[] = "|%s";
 constexpr char kEmptyOption[] = "|";
+constexpr char kGetMenuAdvice[] = "the menu options became one string: check the converted GETMENU";
 
 using OptionText = std::array<char, kOptionSlotCapacity>;
 
@@ -77,7 +78,7 @@ void WriteOptionString(Writer& out, const OptionState& options, const OptionKind
 // form ends its own line, so an empty line follows it: users' files have it.
 void ConvertGetMenu(Writer& out, ArgumentStack& args, OptionState& options, const char* keyword) {
   const char* title = TakeText(args);
-  WriteStatementAsRemark(out, keyword, {title});
+  WriteStatementAsRemark(out, kGetMenuAdvice, keyword, {title});
   CollectOptionSlots(out, args, options);
   const char* second_integer = "";
   for (int i = 0; i < 2 && PeekRecord(args).status == kRecordArgument; ++i) {

@@ -34,6 +34,23 @@ constexpr int kDrawEntity = CommandCode("DRAWENT");
 
 constexpr int kSetValueLimit = 25;  // SET carries at most this many values after its name
 
+// What the user must do about each statement that needs a human.
+constexpr char kTextSettingsAdvice[] =
+    "SETNOTE and SETTEXT are removed: give the text settings on each NOTE or TEXT";
+constexpr char kRedrawAdvice[] = "REDRAW has no equivalent: remove it or replace it";
+constexpr char kClearScreenAdvice[] = "CLS has no equivalent: remove it or replace it";
+constexpr char kLevelsAdvice[] =
+    "LEVELS is kept as a remark: rewrite it with the new level commands";
+constexpr char kCollectAdvice[] =
+    "SET collect is kept as a remark: remove it once the BASEDIM group is done";
+constexpr char kGroupAdvice[] = "GROUP is kept as a remark: rewrite it with the new group commands";
+constexpr char kSetCursorAdvice[] =
+    "SETCUR is kept as a remark: rewrite it with the new cursor commands";
+constexpr char kPlotRangeAdvice[] =
+    "PRANGE is kept as a remark: rewrite it with the new plot commands";
+constexpr char kDrawEntityAdvice[] =
+    "DRAWENT is not needed: issue NOTESTATE where the entity must show";
+
 // Follows the tip header line. "Original TVSL command" stands here without its colon, and the
 // copy of the statement below it starts with two blanks: users' files have this form.
 constexpr char kDrawEntityTipBody[] =
@@ -63,7 +80,8 @@ int32_t LeadingInteger(std::string_view text) {
 }
 
 // REDRAW and CLS have no counterpart: a warning and the statement as a REM line.
-void ConvertNotImplemented(Writer& out, ArgumentStack& args) {
+void ConvertNotImplemented(Writer& out, ArgumentStack& args, const char* advice) {
+  MarkReview(out, ReviewKind::kWarning, advice);
   const char* keyword = TakeText(args);
   Write(out, "REM **** WARNING: %s has NOT been implemented\n", keyword);
   Write(out, kRemark, keyword);
@@ -86,7 +104,7 @@ void ConvertWindow(Writer& out, ArgumentStack& args) {
 
 void ConvertLevels(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<3>(args);
-  WriteStatementAsRemark(out, a[0], {a[1], a[2]});
+  WriteStatementAsRemark(out, kLevelsAdvice, a[0], {a[1], a[2]});
   if (a[3][0] != '\0') WriteNextArgument(out, a[3]);
 }
 
@@ -98,7 +116,7 @@ void ConvertSet(Writer& out, ArgumentStack& args, OrdinateState& ordinate, int c
   const char* name = TakeText(args);
   const bool collect = CompareNoCase(name, "collect") == 0;
   if (collect) {
-    WriteStatementAsRemark(out, keyword, {name});
+    WriteStatementAsRemark(out, kCollectAdvice, keyword, {name});
   } else {
     WriteStatement(out, keyword, {name});
   }
@@ -114,7 +132,7 @@ void ConvertSet(Writer& out, ArgumentStack& args, OrdinateState& ordinate, int c
 // The flag is kept only by its value, and only when it is not 0.
 void ConvertSetCursor(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<2>(args);
-  WriteStatementAsRemark(out, a[0], {a[1], a[2]});
+  WriteStatementAsRemark(out, kSetCursorAdvice, a[0], {a[1], a[2]});
   const int32_t flag = TakeRecord(args).int_value;
   if (flag != 0) Write(out, kIntegerPlace, flag);
 }
@@ -127,6 +145,7 @@ void ConvertPlotRange(Writer& out, ArgumentStack& args) {
   const IntegerText second = IntegerAsText(TakeRecord(args).int_value);
   std::array<double, 6> r{};
   for (double& value : r) value = RealValue(TakeRecord(args));
+  MarkReview(out, ReviewKind::kCommented, kPlotRangeAdvice);
   Write(out, "REM %s %s, %s %f, %f, %f, %f, %f, %f", keyword, first.data(), second.data(), r[0],
         r[1], r[2], r[3], r[4], r[5]);
 }
@@ -145,7 +164,7 @@ void ConvertDrawEntity(Writer& out, ArgumentStack& args) {
   const int32_t entity = TakeRecord(args).int_value2;
   const IntegerText second = IntegerAsText(TakeRecord(args).int_value);
   const int32_t third = TakeRecord(args).int_value;
-  WriteText(out, kTipHeader);
+  WriteTipHeader(out, kDrawEntityAdvice);
   WriteText(out, kLineEnd);
   WriteText(out, kDrawEntityTipBody);
   // The statement ends its own line, so an empty line follows it; users' files have it.
@@ -158,6 +177,7 @@ void ConvertSettingsCommand(Writer& out, ArgumentStack& args, OrdinateState& ord
                             int count) {
   switch (code) {
     case kSetNote:
+      MarkReview(out, ReviewKind::kDropped, kTextSettingsAdvice);
       break;
     case kAuto:
     case kHalf:
@@ -167,8 +187,10 @@ void ConvertSettingsCommand(Writer& out, ArgumentStack& args, OrdinateState& ord
       break;
     }
     case kRedraw:
+      ConvertNotImplemented(out, args, kRedrawAdvice);
+      break;
     case kClearScreen:
-      ConvertNotImplemented(out, args);
+      ConvertNotImplemented(out, args, kClearScreenAdvice);
       break;
     case kScale:
       ConvertScale(out, args);
@@ -187,7 +209,7 @@ void ConvertSettingsCommand(Writer& out, ArgumentStack& args, OrdinateState& ord
       break;
     case kGroup: {
       const auto a = TakeStatementTexts<3>(args);
-      WriteStatementAsRemark(out, a[0], {a[1], a[2], a[3]});
+      WriteStatementAsRemark(out, kGroupAdvice, a[0], {a[1], a[2], a[3]});
       break;
     }
     case kPalette: {

@@ -6,11 +6,14 @@
 namespace {
 
 constexpr int kFirstTailPosition = 9;  // kind position of the tenth argument
+constexpr char kGeneralDimensionAdvice[] =
+    "GENDIM lost its first argument: check the converted GENDIM";
 
 }  // namespace
 
 void ConvertGeneralDimension(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<9>(args);
+  MarkReview(out, ReviewKind::kCommented, kGeneralDimensionAdvice);
   Write(out, "REM %s %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
         s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9]);
   EchoTextTail(out, args);

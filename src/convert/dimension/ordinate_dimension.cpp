@@ -11,6 +11,10 @@
 namespace {
 
 constexpr int kOrdinateArgumentCount = 12;
+constexpr char kAddedDimensionAdvice[] =
+    "ADDBASEDIM is commented out: complete it and uncomment it";
+constexpr char kUngroupedAdvice[] =
+    "ORDDIM outside a SET collect group is removed: redo it as BASEDIM";
 
 using OrdinateTexts = std::array<const char*, kOrdinateArgumentCount + 1>;
 
@@ -33,6 +37,7 @@ void WriteBaseDimension(Writer& out, const OrdinateTexts& a) {
 }
 
 void WriteAddedDimension(Writer& out, const OrdinateTexts& a) {
+  MarkReview(out, ReviewKind::kCommented, kAddedDimensionAdvice);
   WriteText(out, kNewSyntaxLine);
   WriteText(out, "// ADDBASEDIM BASE_HENTITY");
   WriteEmptyPlaces(out, 1);
@@ -53,6 +58,8 @@ void ConvertOrdinateDimension(Writer& out, ArgumentStack& args, OrdinateState& s
     } else {
       WriteAddedDimension(out, a);
     }
+  } else {
+    MarkReview(out, ReviewKind::kDropped, kUngroupedAdvice);
   }
   WriteText(out, kLineEnd);
   // A dropped statement counts too; the count stays positive however long the group runs.

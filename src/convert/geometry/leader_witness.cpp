@@ -6,9 +6,12 @@
 
 namespace {
 
+constexpr char kLeaderAdvice[] = "LEADER became LEADERWIT: check the converted LEADERWIT";
+constexpr char kWitnessAdvice[] = "WITNESS became LEADERWIT: check the converted LEADERWIT";
+
 void ConvertLeader(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<6>(args);
-  WriteOriginalCommandLine(out);
+  WriteOriginalCommandLine(out, kLeaderAdvice);
   // The comma after the keyword in the copy is deliberate: users' converted files have it.
   Write(out, "// %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4],
         s.text[5], s.text[6]);
@@ -20,7 +23,7 @@ void ConvertLeader(Writer& out, ArgumentStack& args) {
 
 void ConvertWitness(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<4>(args);
-  WriteOriginalCommandLine(out);
+  WriteOriginalCommandLine(out, kWitnessAdvice);
   Write(out, "// %s %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
   EchoAttributeTail(out, args);
   Write(out, "LEADERWIT %s, %s, %s, %s", s.text[1], s.text[2], s.text[3], s.text[4]);

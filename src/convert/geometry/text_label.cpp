@@ -9,12 +9,13 @@ namespace {
 constexpr int kNoteLastNumber = 0;      // last number of the fixed part of the new NOTE form
 constexpr int kFontNoteLastNumber = 2;  // the same for FNOTE and FTEXT
 constexpr int kFirstTailPosition = 3;   // kind position of the first trailing argument
+constexpr char kNoteAdvice[] = "the text arguments are reordered: check the new form and its style";
 
 }  // namespace
 
 void ConvertNote(Writer& out, ArgumentStack& args, bool font_note) {
   auto s = TakeStatement<3>(args);
-  WriteOriginalCommandLine(out);
+  WriteOriginalCommandLine(out, kNoteAdvice);
   Write(out, "// %s %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3]);
   EchoTextTail(out, args);
   // The two reals follow the text with a blank between them, no comma: deliberate, users'

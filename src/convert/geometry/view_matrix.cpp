@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kFirstFreeMatrix = 9;  // lower numbers are reserved for system views
+constexpr char kViewAdvice[] = "VIEW became MATRIX: check the converted MATRIX";
 
 }  // namespace
 
@@ -13,6 +14,7 @@ void ConvertView(Writer& out, ArgumentStack& args) {
   // The eleventh argument is not carried over.
   auto s = TakeStatement<10>(args);
   if (s.value[1] < kFirstFreeMatrix) WriteReservedMatrixNote(out);
+  MarkReview(out, ReviewKind::kCommented, kViewAdvice);
   Write(out, "// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
         s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
   WriteText(out, kLineEnd);
