@@ -60,10 +60,12 @@ void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, R
 void KeepUncollectedStatement(FileState& file, const CommandEntry& command, FileRecord& record) {
   size_t end = CurrentStatementEnd(file.source);
   if (command.family == CommandFamily::kDropped) {
+    MarkReview(file.out, ReviewKind::kDropped, kInterfaceDroppedAdvice);
     AddReviewPoint(record, file.source, file.out.statement_line, ReviewKind::kDropped,
                    kInterfaceDroppedAdvice, end);
   } else {
-    WriteText(file.out, kTipHeader);
+    MarkReview(file.out, ReviewKind::kNotConverted, kNotConvertedAdvice);
+    WriteTipHeader(file.out, kNotConvertedAdvice);
     WriteText(file.out, kLineEnd);
     WriteText(file.out, kNotConvertedNote);
     WriteText(file.out, kOriginalCommandLine);
@@ -104,7 +106,8 @@ void WriteStop(FileState& file, FileRecord& record) {
   }
   std::string reason = StopReason(file.stop);
   int output_line = static_cast<int>(out.line_sources.size()) + 1;
-  WriteText(out, kTipHeader);
+  MarkReview(out, ReviewKind::kStopped, kStopAdvice);
+  WriteTipHeader(out, kStopAdvice);
   WriteText(out, kLineEnd);
   Write(out, kStopNote, reason.c_str());
   WriteSourceAsComments(out, SourceRange(source, rest, source.data.size()));
