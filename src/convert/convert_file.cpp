@@ -29,6 +29,14 @@ constexpr char kStopNote[] =
     "// the source and convert it again, or convert the rest by hand.\n";
 constexpr char kStopAdvice[] = "mend the source and convert again, or convert the rest by hand";
 
+// With keep-going, where the conversion would have stopped; the statement follows as comments
+// when nothing of it but its indentation was written.
+constexpr char kWouldHaveStoppedNote[] =
+    "// The conversion would have stopped here: %s.\n"
+    "// It went on with the next statement; check this one by hand.\n";
+constexpr char kWouldHaveStoppedAdvice[] =
+    "the conversion would have stopped here: check it by hand";
+
 constexpr char kInterfaceDroppedAdvice[] =
     "menu, dialog, event and interface commands are gone: rebuild this by hand";
 
@@ -83,6 +91,15 @@ size_t NextStatementStart(const SourceReader& source, size_t from) {
   return at;
 }
 
+// Ends the output's current line before a note about the statement that stopped, unless the
+// output ends with a line end already or holds nothing of the statement but its indentation.
+// True when nothing but the indentation was written.
+bool EndLineBeforeStopNote(Writer& out) {
+  if (out.written == out.statement_written) return true;
+  if (out.last != '\n') WriteText(out, kLineEnd);
+  return false;
+}
+
 // A handler gave up, or the user interrupted: the stop note, then the rest of the source as
 // comments. The rest begins at the stopping statement's keyword when nothing of it but its
 // indentation was written, otherwise where reading stopped.
@@ -98,11 +115,7 @@ void WriteStop(FileState& file, FileRecord& record) {
     if (out.written > 0 && out.last != '\n') WriteText(out, kLineEnd);
   } else {
     statement_end = CurrentStatementEnd(source);
-    if (out.written == out.statement_written) {
-      rest = source.word_start;
-    } else if (out.last != '\n') {
-      WriteText(out, kLineEnd);
-    }
+    if (EndLineBeforeStopNote(out)) rest = source.word_start;
   }
   std::string reason = StopReason(file.stop);
   int output_line = static_cast<int>(out.line_sources.size()) + 1;
@@ -116,6 +129,26 @@ void WriteStop(FileState& file, FileRecord& record) {
   record.stop_line = LineAt(source, source.word_start);
   record.stop_reason = reason;
   AddReviewPoint(record, source, output_line, ReviewKind::kStopped, kStopAdvice, statement_end);
+}
+
+// Keep-going: the note where the conversion would have stopped, the statement as comments when
+// nothing of it but its indentation was written; the conversion goes on where reading stopped.
+void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
+  SourceReader& source = file.source;
+  Writer& out = file.out;
+  size_t statement_end = CurrentStatementEnd(source);
+  bool nothing_written = EndLineBeforeStopNote(out);
+  int output_line = static_cast<int>(out.line_sources.size()) + 1;
+  MarkReview(out, ReviewKind::kStopped, kWouldHaveStoppedAdvice);
+  WriteTipHeader(out, kWouldHaveStoppedAdvice);
+  WriteText(out, kLineEnd);
+  Write(out, kWouldHaveStoppedNote, StopReason(file.stop).c_str());
+  if (nothing_written) {
+    WriteSourceAsComments(out, SourceRange(source, source.word_start, statement_end));
+  }
+  AddReviewPoint(record, source, output_line, ReviewKind::kStopped, kWouldHaveStoppedAdvice,
+                 statement_end);
+  file.stop = Stop{};
 }
 
 }  // namespace
@@ -141,7 +174,12 @@ void StatementLoop(FileState& file, FileRecord& record) {
   for (;;) {
     int row = ClassifyStatement(in, file.args, file.labels, file.inputs.interrupt);
     if (row == -1) {
-      if (file.stop.cause != StopCause::kNone) WriteStop(file, record);
+      if (file.stop.cause == StopCause::kNone) return;
+      if (file.inputs.keep_going && file.stop.cause != StopCause::kInterrupted) {
+        WriteWouldHaveStopped(file, record);
+        continue;
+      }
+      WriteStop(file, record);
       return;
     }
     if (row < 0) continue;

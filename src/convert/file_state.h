@@ -21,6 +21,8 @@
 struct ConversionInputs {
   // Set by the interrupt handler when the user asks to stop; null when nothing can interrupt.
   const volatile std::sig_atomic_t* interrupt = nullptr;
+  // A statement that would end the file's conversion gets a note, and the conversion goes on.
+  bool keep_going = false;
 };
 
 struct FileState {

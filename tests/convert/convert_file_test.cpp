@@ -141,3 +141,36 @@ TEST(ConvertFile, ReviewPointsKnowTheirSourceAndOutputLines) {
     EXPECT_EQ(record.stop_reason, "an ON statement without GOTO");
   }
 }
+
+// With keep-going a statement that would end the conversion gets a note, and the conversion goes
+// on where reading stopped; the file counts as converted.
+TEST(ConvertFile, KeepGoingNotesEachStopAndGoesOn) {
+  auto note = [](const std::string& reason) {
+    return "// CONVERSION TIP ///////////////////////////////////////////////////\n"
+           "// The conversion would have stopped here: " +
+           reason +
+           ".\n"
+           "// It went on with the next statement; check this one by hand.\n";
+  };
+  const std::string declaration = "a declaration could not be read: ";
+  ConverterState run;
+  ConversionInputs inputs;
+  inputs.keep_going = true;
+  Writer out;
+  FileRecord record = ConvertFile(
+      run, inputs,
+      "x = 1\n  ON x GOSUB a, b\n:L\n:l rem\nINT a = 5\nARRAY v = {1, 2}\nPOINT 1, 2, 3\n", out);
+  EXPECT_EQ(out.buffer,
+            "x = 1\n  " + note("an ON statement without GOTO") + "// ON x GOSUB a, b\n" +
+                ":L \n:l rem\n" + note("the label l is defined twice") + "INT a = 5\n" +
+                note(declaration + "a declarator is followed by other text") + "ARRAY v =\n" +
+                note(declaration + "an ARRAY needs dimensions and cannot be a SLIST") +
+                " {1, 2}\nPOINT 1, 2, 3, 0\n");
+  EXPECT_EQ(record.outcome, FileOutcome::kConverted);
+  ASSERT_EQ(record.review.size(), 4u);
+  for (const ReviewPoint& point : record.review) EXPECT_EQ(point.kind, ReviewKind::kStopped);
+  EXPECT_EQ(record.review[0].source_line, 2);
+  EXPECT_EQ(record.review[0].output_line, 2);
+  EXPECT_EQ(record.review[1].statement, ":l rem");
+  EXPECT_EQ(record.review[1].output_line, 8);  // where its note begins
+}
