@@ -68,7 +68,8 @@ bool OpenOutput(OutputFile& out, const std::string& output_path) {
   return false;
 }
 
-bool CommitOutput(OutputFile& out, bool complete) {
+bool CommitOutput(OutputFile& out, bool complete, BackupMode, std::string* backup_path) {
+  if (backup_path) backup_path->clear();
   if (out.temp.empty()) return false;
   bool closed = std::fclose(out.file) == 0;
   out.file = nullptr;

@@ -23,9 +23,18 @@ struct OutputFile {
 // nothing this run may replace (a directory, a device, a file the user may not write).
 bool OpenOutput(OutputFile& out, const std::string& output_path);
 
+// What becomes of an existing output that the new conversion replaces.
+enum class BackupMode {
+  kSimple,    // kept as OUTPUT.bak, replacing an older one
+  kNumbered,  // kept as OUTPUT.~1~, OUTPUT.~2~, ...: every older version stays
+  kNone,      // replaced without a backup
+};
+
 // Closes the temporary file and, when the text in it is `complete` and the close succeeded, puts
 // it in the output's place. False when the output was not replaced; no temporary file remains.
-bool CommitOutput(OutputFile& out, bool complete);
+// `backup_path` receives the backup made of the old output, empty when none was made.
+bool CommitOutput(OutputFile& out, bool complete, BackupMode backup = BackupMode::kNone,
+                  std::string* backup_path = nullptr);
 
 // Closes and removes the temporary file, if one is open; the output stays as it was.
 void DiscardOutput(OutputFile& out);

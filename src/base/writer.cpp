@@ -67,8 +67,21 @@ void MarkReview(Writer& out, ReviewKind kind, const char* message) {
 
 void StartStatement(Writer& out, int source_line) {
   out.source_line = source_line;
-  out.statement_line = static_cast<int>(out.line_sources.size()) + 1;
+  out.statement_line = FinishedLines(out) + 1;
   out.statement_written = out.written;
   out.review_kind = ReviewKind::kNone;
   out.review_message = nullptr;
+}
+
+int FinishedLines(const Writer& out) {
+  return static_cast<int>(out.line_sources.size());
+}
+
+int SourceLineOf(const Writer& out, int line) {
+  if (line < 1 || line > FinishedLines(out)) return 0;
+  return out.line_sources[static_cast<size_t>(line - 1)];
+}
+
+std::vector<int> LineMap(const Writer& out) {
+  return out.line_sources;
 }

@@ -27,6 +27,13 @@ struct Writer {
   const char* review_message = nullptr;
 };
 
+// The output lines finished so far.
+int FinishedLines(const Writer& out);
+// The source line of the statement that wrote finished output line `line` (1 is the first).
+int SourceLineOf(const Writer& out, int line);
+// The whole line map: for each finished output line, in order, the source line that wrote it.
+std::vector<int> LineMap(const Writer& out);
+
 // The current statement's own output starts here (after its indentation): the lines finished from
 // now on are the statement's, its review mark is cleared.
 void StartStatement(Writer& out, int source_line);

@@ -118,7 +118,7 @@ void WriteStop(FileState& file, FileRecord& record) {
     if (EndLineBeforeStopNote(out)) rest = source.word_start;
   }
   std::string reason = StopReason(file.stop);
-  int output_line = static_cast<int>(out.line_sources.size()) + 1;
+  int output_line = FinishedLines(out) + 1;
   MarkReview(out, ReviewKind::kStopped, kStopAdvice);
   WriteTipHeader(out, kStopAdvice);
   WriteText(out, kLineEnd);
@@ -138,7 +138,7 @@ void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
   Writer& out = file.out;
   size_t statement_end = CurrentStatementEnd(source);
   bool nothing_written = EndLineBeforeStopNote(out);
-  int output_line = static_cast<int>(out.line_sources.size()) + 1;
+  int output_line = FinishedLines(out) + 1;
   MarkReview(out, ReviewKind::kStopped, kWouldHaveStoppedAdvice);
   WriteTipHeader(out, kWouldHaveStoppedAdvice);
   WriteText(out, kLineEnd);

@@ -65,7 +65,7 @@ struct Robustness : testing::Test {
     FileRecord record = ConvertFile(run, {}, source, out);
     const std::string& output = out.buffer;
     EXPECT_LE(output.size(), OutputLimit(source)) << what;
-    int lines = static_cast<int>(out.line_sources.size()) + 1;
+    int lines = FinishedLines(out) + 1;
     int previous = 1;
     for (const ReviewPoint& point : record.review) {
       EXPECT_GE(point.output_line, previous) << what;

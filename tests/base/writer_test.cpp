@@ -25,7 +25,8 @@ TEST(Writer, RemembersTheSourceLineOfEveryOutputLine) {
   out.source_line = 7;
   Write(out, "three");
   Write(out, "\n");
-  EXPECT_EQ(out.line_sources, (std::vector<int>{3, 3, 7}));
+  EXPECT_EQ(LineMap(out), (std::vector<int>{3, 3, 7}));
+  EXPECT_EQ(SourceLineOf(out, 3), 7);
 }
 
 TEST(Writer, LongTextsAndZeroBytes) {

@@ -70,8 +70,8 @@ void CheckRecord(const std::string& what, const Writer& out, const FileRecord& r
     }
     return kind;
   };
-  for (size_t i = 0; i < lines.size() && i < out.line_sources.size(); ++i) {
-    int source_line = out.line_sources[i];
+  for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(FinishedLines(out)); ++i) {
+    int source_line = SourceLineOf(out, static_cast<int>(i) + 1);
     if (Contains(lines[i], kTip)) {
       EXPECT_LE(kind_at(source_line), ReviewKind::kTip) << what << " output line " << i + 1;
     }
@@ -90,8 +90,8 @@ void CheckRecord(const std::string& what, const Writer& out, const FileRecord& r
     }
     // The lines the statement wrote.
     bool tip = false, warning = false, copy = false;
-    for (size_t i = 0; i < lines.size() && i < out.line_sources.size(); ++i) {
-      if (out.line_sources[i] != point.source_line) continue;
+    for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(FinishedLines(out)); ++i) {
+      if (SourceLineOf(out, static_cast<int>(i) + 1) != point.source_line) continue;
       tip = tip || Contains(lines[i], kTip);
       warning = warning || Contains(lines[i], kNotImplemented);
       size_t start = lines[i].find_first_not_of(" \t");

@@ -1,0 +1,4 @@
+#include "app/review/review_page.h"
+
+// Placeholder until the review page lands.
+void WriteReviewPage(std::FILE*, const RunResult&) {}

@@ -1,0 +1,37 @@
+// What a run did with each source, for the summary, the review list, the manifest, the diff and
+// the review page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "convert/file_record.h"
+
+enum class FileStatus {
+  kConverted,    // to the end of the source (tips, review points and keep-going notes included)
+  kStopped,      // a statement ended the conversion; the rest is commented out
+  kInterrupted,  // Ctrl-C during this file; the rest is commented out
+  kFailed,       // the source or its output could not be opened or written
+  kSkipped,      // not attempted: the run was interrupted before it
+};
+
+// The name of a status as the manifest and the review page show it ("interrupted").
+const char* FileStatusName(FileStatus status);
+
+struct FileResult {
+  std::string source;  // as the user gave it, or as found under a folder; "-" for standard input
+  std::string output;  // the converted file as named; "-" for standard output
+  FileStatus status = FileStatus::kSkipped;
+  FileRecord record;   // how the conversion ended and its review points
+  std::string backup;  // the backup made of the old output, empty when none was made
+  // Kept only when the diff or the review page needs them: the source as read, the converted
+  // text as written (in the source's line-end convention), and for each output line the source
+  // line of the statement that wrote it.
+  std::string source_text;
+  std::string output_text;
+  std::vector<int> line_map;
+};
+
+struct RunResult {
+  std::vector<FileResult> files;  // in the order the run took them
+};
