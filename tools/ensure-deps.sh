@@ -35,9 +35,20 @@ have_file() {
   for f in "$@"; do [ -e "$f" ] && return 0; done
   return 1
 }
+# The converter's own libraries: options (CLI11), the manifest (nlohmann-json), diffs (dtl).
+have_file /usr/share/cmake/CLI11/CLI11Config.cmake /usr/lib/*/cmake/CLI11/CLI11Config.cmake \
+  /usr/include/CLI/CLI.hpp || need libcli11-dev
+have_file /usr/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake \
+  /usr/lib/*/cmake/nlohmann_json/nlohmann_jsonConfig.cmake /usr/include/nlohmann/json.hpp ||
+  need nlohmann-json3-dev
+have_file /usr/include/dtl/dtl.hpp || need libdtl-dev
 if [ "$with_tests" -eq 1 ]; then
   have_file /usr/lib/*/cmake/GTest/GTestConfig.cmake /usr/lib/cmake/GTest/GTestConfig.cmake \
     /usr/local/lib/cmake/GTest/GTestConfig.cmake || need libgtest-dev
+  # Benchmarks, and the headless browser the review page's tests use. Without root the browser
+  # is optional: its tests say what to install and are skipped.
+  have_file /usr/lib/*/cmake/benchmark/benchmarkConfig.cmake || need libbenchmark-dev
+  if ! command -v chromium >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then need chromium; fi
 fi
 
 [ ${#missing[@]} -eq 0 ] && exit 0
