@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct OutputFile {
   std::string target;         // the file replaced: the output path, or the file its link names
   std::string temp;           // the temporary file beside `target`; empty when none is open
   std::FILE* file = nullptr;  // the temporary file, open for writing
+  // Files that must never be replaced, by the output or by its backup: the run's sources.
+  std::vector<std::string> keep_intact;
 
   OutputFile() = default;
   ~OutputFile();  // discards a temporary file that was not committed
