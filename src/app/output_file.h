@@ -1,6 +1,8 @@
 // Writing a converted file without ever destroying the one it replaces: the text goes into a
 // temporary file beside the output, which takes the output's place only once it was written and
-// closed completely. A crash, a full disk or a kill leaves the old output as it was.
+// closed completely. A crash, a full disk or a kill leaves the old output as it was. An old output
+// that differs from the new text is kept as a backup first; one that holds the new text already
+// is left alone.
 #pragma once
 
 #include <cstdio>
@@ -29,15 +31,29 @@ bool OpenOutput(OutputFile& out, const std::string& output_path);
 // What becomes of an existing output that the new conversion replaces.
 enum class BackupMode {
   kSimple,    // kept as OUTPUT.bak, replacing an older one
-  kNumbered,  // kept as OUTPUT.~1~, OUTPUT.~2~, ...: every older version stays
+  kNumbered,  // kept as OUTPUT.~N~, N one more than the largest there: every older version stays
   kNone,      // replaced without a backup
 };
 
+// Why a commit left the output as it was.
+enum class CommitFailure {
+  kNone,        // the output holds the new text
+  kNotWritten,  // the text is incomplete, or closing, backing up or renaming failed
+  // The output or its backup would replace one of `keep_intact`, or the backup's name is taken
+  // by something this run may not replace (a directory, a file the user may not write): the
+  // caller reports it as an output that cannot be opened.
+  kRefused,
+};
+
 // Closes the temporary file and, when the text in it is `complete` and the close succeeded, puts
-// it in the output's place. False when the output was not replaced; no temporary file remains.
-// `backup_path` receives the backup made of the old output, empty when none was made.
+// it in the output's place. True when the output holds the new text: replaced, or left untouched
+// (time included, no backup) because it already held exactly these bytes. Before an output that
+// differs is replaced, it is kept as `backup` asks, beside the file `target` names; the backup is
+// complete before the old output goes, and at every moment the output's name holds the old text
+// or the new one. False when the output was not replaced, with `failure` saying why. No temporary
+// file remains either way. `backup_path` receives the backup made, empty when none was made.
 bool CommitOutput(OutputFile& out, bool complete, BackupMode backup = BackupMode::kNone,
-                  std::string* backup_path = nullptr);
+                  std::string* backup_path = nullptr, CommitFailure* failure = nullptr);
 
 // Closes and removes the temporary file, if one is open; the output stays as it was.
 void DiscardOutput(OutputFile& out);
