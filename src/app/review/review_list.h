@@ -7,18 +7,21 @@
 
 #include "app/run_result.h"
 
-// "converted 12 files: 3 with review points, 1 stopped early, 0 not converted; 17 places to
-// review (--report lists them)", without a line end.
+// "tvslconv: 12 files converted, 3 with review points, 1 stopped early, 0 not converted; 17 places
+// to review (--report lists them)", without a line end. Interrupted and skipped files and the
+// backups written are named when there are any; "; nothing to review" when there is nothing to
+// list.
 std::string SummaryLine(const RunResult& run);
 
 // One line per review point, "OUTPUT:LINE: KIND: MESSAGE [SOURCE:LINE]", in file order then line
-// order; then per file with points "OUTPUT: N review points (K1 KIND1, ...)"; last
-// "total: N review points in M files".
+// order; then per file "OUTPUT: N review points (K1 KIND1, ...)" when it has points and "OUTPUT:
+// the old output was kept as BACKUP" when a backup was made; last "total: N review points in M
+// files". Control bytes in paths are shown as "\xHH".
 void WriteReviewList(std::FILE* out, const RunResult& run);
 
 // The manifest of the run (schema version 1); every string valid UTF-8.
 std::string ManifestJson(const RunResult& run);
 
 // A unified diff of the file's source against its converted text, paired statement by statement
-// through the line map; nothing for a file without texts.
+// through the line map; nothing for a file whose texts do not differ (or were not kept).
 void WriteUnifiedDiff(std::FILE* out, const FileResult& file);
