@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "app/app_fixture.h"
+#include "app/paths.h"
 #include "app/run_state.h"
 
 namespace {
@@ -22,13 +23,25 @@ class RunTest : public ScratchDir {
   // Converts `names` (inside the scratch directory), keeps what was reported in `reported_` and
   // returns the run's exit status.
   int Run(std::initializer_list<std::string> names, ReportStyle style = ReportStyle::kCommandLine) {
-    std::vector<std::string> sources;
-    for (const std::string& name : names) sources.push_back(Path(name));
     std::FILE* report = std::tmpfile();
-    int status = ConvertSources(run_, sources, style, report);
+    result_ = ConvertSources(run_, Plan(names), Settings(style, report));
     reported_ = StreamText(report);
     std::fclose(report);
-    return status;
+    return ExitStatusOf(result_, EscapePending(run_), false);
+  }
+  // Each output beside its source, as the command line plans them.
+  std::vector<PlannedFile> Plan(std::initializer_list<std::string> names) const {
+    std::vector<PlannedFile> plan;
+    for (const std::string& name : names) plan.push_back({Path(name), OutputPathFor(Path(name))});
+    return plan;
+  }
+  // These tests are about replacing outputs; backups are tested with the output files.
+  static RunSettings Settings(ReportStyle style, std::FILE* report) {
+    RunSettings settings;
+    settings.style = style;
+    settings.backup = BackupMode::kNone;
+    settings.report = report;
+    return settings;
   }
   // As Run, in a child process that first calls `prepare` (which may limit the process); the
   // child's exit status is the run's.
@@ -39,9 +52,9 @@ class RunTest : public ScratchDir {
     pid_t pid = fork();
     if (pid == 0) {
       if (!prepare()) std::_Exit(kNoOrdinaryUser);
-      std::vector<std::string> sources;
-      for (const std::string& name : names) sources.push_back(Path(name));
-      std::_Exit(ConvertSources(run_, sources, ReportStyle::kCommandLine, report));
+      RunResult result =
+          ConvertSources(run_, Plan(names), Settings(ReportStyle::kCommandLine, report));
+      std::_Exit(ExitStatusOf(result, EscapePending(run_), false));
     }
     int wait_status = 0;
     waitpid(pid, &wait_status, 0);
@@ -54,6 +67,7 @@ class RunTest : public ScratchDir {
     return stat(Path(name).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
   }
   RunState run_;
+  RunResult result_;
   std::string reported_;
 };
 
