@@ -14,43 +14,48 @@ constexpr char kHelp[] =
     "Usage: tvslconv [OPTION]... [SOURCE]...\n"
     "Convert TVSL macro programs from the old dialect to the current one.\n"
     "\n"
-    "Each SOURCE file is converted into the file beside it whose base name gains \"_conv\"\n"
-    "(part.tvs gives part_conv.tvs). A folder stands for every *.tvs and *.tvp file below it,\n"
-    "except the outputs of earlier runs (*_conv.*); - converts standard input to standard\n"
-    "output. With no SOURCE, the TVSL files of the program's folder are listed to pick from.\n"
+    "Each SOURCE file is converted into the file beside it whose base name gains\n"
+    "\"_conv\" (part.tvs gives part_conv.tvs). A folder stands for every *.tvs and\n"
+    "*.tvp file below it, except the outputs of earlier runs (*_conv.*); - converts\n"
+    "standard input to standard output. With no SOURCE, the TVSL files of the\n"
+    "program's folder are listed to pick from.\n"
     "\n"
     "Options:\n"
-    "  -o, --output-dir=DIR    put the converted files into DIR instead of beside their sources;\n"
-    "                          the files found in a folder keep their paths below it\n"
-    "      --keep-going        where a statement would end a file's conversion, note it there\n"
-    "                          and go on with the next statement\n"
-    "      --strict            end with status 3 when a file stopped early or has statements\n"
-    "                          that were not converted\n"
+    "  -o, --output-dir=DIR    put the converted files into DIR instead of beside\n"
+    "                          their sources; files found in a folder keep their\n"
+    "                          paths below it\n"
+    "      --keep-going        where a statement would end a file's conversion,\n"
+    "                          note it there and go on with the next statement\n"
+    "      --strict            end with status 3 when a file stopped early or has\n"
+    "                          statements that were not converted\n"
     "      --report            list every place to review on standard output\n"
     "      --report-file=FILE  write that list into FILE\n"
     "      --json=FILE         write the run's manifest (JSON) into FILE\n"
-    "      --html=FILE         write a review page into FILE: each statement beside what it\n"
-    "                          became\n"
-    "      --diff              write no converted files; show each conversion as a unified\n"
-    "                          diff on standard output\n"
-    "      --backup[=CONTROL]  keep a converted file that a new one replaces: CONTROL simple\n"
-    "                          (the default) as OUTPUT.bak, numbered as OUTPUT.~1~, OUTPUT.~2~...\n"
-    "      --no-backup         replace converted files without keeping the old ones\n"
+    "      --html=FILE         write a review page into FILE: each statement\n"
+    "                          beside what it became\n"
+    "      --diff              write no converted files; show each conversion as a\n"
+    "                          unified diff on standard output\n"
+    "      --backup[=CONTROL]  keep the converted file a new one replaces (done\n"
+    "                          unless --no-backup): CONTROL simple (the default)\n"
+    "                          keeps OUTPUT.bak, numbered keeps OUTPUT.~1~, ~2~, ...\n"
+    "      --no-backup         replace converted files without keeping them\n"
     "  -q, --quiet             print no summary line after the run\n"
     "  -h, --help              show this help and exit\n"
     "  -V, --version           show the version and exit\n"
-    "      --                  end of the options: every argument after it is a SOURCE\n"
+    "      --                  end of the options: every argument after it is a\n"
+    "                          SOURCE\n"
     "\n"
     "Exit status:\n"
-    "  0    every source was converted (notes, tips and stopped conversions included)\n"
+    "  0    every source was converted (notes, tips and stopped conversions too)\n"
     "  1    a source or its converted file could not be opened or written\n"
     "  2    the command line was wrong; nothing was converted\n"
-    "  3    with --strict: a file stopped early or has statements that were not converted\n"
+    "  3    with --strict: a file stopped early or has statements that were not\n"
+    "       converted\n"
     "  130  the run was interrupted with Ctrl-C\n"
     "\n"
     "Examples:\n"
     "  tvslconv --report -o converted macros\n"
-    "      convert every macro below macros into converted and list the places to review\n"
+    "      convert every macro below macros into converted, list the places to review\n"
     "  tvslconv - < part.tvs > part_new.tvs\n"
     "      convert standard input to standard output\n";
 // clang-format on
@@ -108,19 +113,19 @@ int ParseCommandLine(int argc, char** argv, Options& options, std::FILE* out, st
   std::string backup_control;
   app.add_flag("-h,--help", help);
   app.add_flag("-V,--version", version);
-  app.add_option("-o,--output-dir", options.output_dir);
+  app.add_option("-o,--output-dir", options.output_dir)->type_name("DIR");
   app.add_flag("--keep-going", options.keep_going);
   app.add_flag("--strict", options.strict);
   app.add_flag("--report", options.report);
-  app.add_option("--report-file", options.report_file);
-  app.add_option("--json", options.json_file);
-  app.add_option("--html", options.html_file);
+  app.add_option("--report-file", options.report_file)->type_name("FILE");
+  app.add_option("--json", options.json_file)->type_name("FILE");
+  app.add_option("--html", options.html_file)->type_name("FILE");
   app.add_flag("--diff", options.diff);
   // A bare --backup means simple; its value is taken only as --backup=CONTROL.
   app.add_flag("--backup{simple}", backup_control);
   app.add_flag("--no-backup", no_backup);
   app.add_flag("-q,--quiet", options.quiet);
-  app.add_option("sources", options.sources);
+  app.add_option("sources", options.sources)->type_name("SOURCE");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -158,6 +158,8 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
                            : to_console            ? settings.console
                                                    : out_file.file;
   if (!settings.keep_texts) out.file = destination;
+  // Standard output may be the terminal that shows the progress line.
+  if (destination && to_console) EraseProgress(reporter.progress);
   result.record = ConvertFile(run.converter, run.inputs, bytes, out);
   if (result.record.outcome != FileOutcome::kConverted)
     Report(reporter, kConversionStopped, planned.source.c_str(), result.record.stop_line,

@@ -199,4 +199,59 @@ TEST_F(RunTest, AfterAnInterruptNoFurtherOutputIsTouched) {
   EXPECT_EQ(reported_, "");
   EXPECT_FALSE(Exists("a_conv.tvs"));
   EXPECT_EQ(Get("b_conv.tvs"), "finished by hand\n");
+  // Each source is still in the result, as not attempted; Ctrl-C wins over --strict.
+  ASSERT_EQ(result_.files.size(), 3u);
+  for (const FileResult& file : result_.files) EXPECT_EQ(file.status, FileStatus::kSkipped);
+  EXPECT_EQ(result_.files[1].source, Path("missing.tvs"));
+  EXPECT_EQ(result_.files[1].output, Path("missing_conv.tvs"));
+  EXPECT_EQ(ExitStatusOf(result_, true, true), kExitInterrupted);
+}
+
+TEST_F(RunTest, EveryFileHasItsResultInTheRunsOrder) {
+  Put("good.tvs", "x = 1\n");
+  Put("stops.tvs", "x = 1\nON X GOSUB P\n");
+  Put("unread.tvs", "VIEW 1\n");
+  // The second "good.tvs" would write the output the first wrote.
+  EXPECT_EQ(Run({"good.tvs", "missing.tvs", "stops.tvs", "unread.tvs", "good.tvs"}),
+            kExitFileFailed);
+  EXPECT_EQ(reported_, "Unable to open " + Path("missing.tvs") + "\n" + Path("stops.tvs") +
+                           ":2: conversion stopped: an ON statement without GOTO\n" +
+                           "Unable to Open file " + Path("good_conv.tvs") + "\n");
+  const FileStatus statuses[] = {FileStatus::kConverted, FileStatus::kFailed, FileStatus::kStopped,
+                                 FileStatus::kConverted, FileStatus::kFailed};
+  ASSERT_EQ(result_.files.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(result_.files[i].status, statuses[i]) << i;
+  const FileRecord& stopped = result_.files[2].record;
+  EXPECT_EQ(stopped.stop_line, 2);
+  EXPECT_EQ(stopped.stop_reason, "an ON statement without GOTO");
+  ASSERT_EQ(result_.files[3].record.review.size(), 1u);
+  EXPECT_EQ(result_.files[3].record.review[0].kind, ReviewKind::kNotConverted);
+  EXPECT_EQ(result_.files[0].output_text, "");  // texts are kept only when asked for
+  // Without the missing source, only --strict counts the stop and the unconverted statement.
+  result_.files.erase(result_.files.begin() + 1);
+  result_.files.pop_back();
+  EXPECT_EQ(ExitStatusOf(result_, false, false), kExitConverted);
+  EXPECT_EQ(ExitStatusOf(result_, false, true), kExitStrict);
+  result_.files.erase(result_.files.begin() + 1, result_.files.end());
+  EXPECT_EQ(ExitStatusOf(result_, false, true), kExitConverted);
+}
+
+// The diff and the review page need each file's texts and line map: the source as read, the
+// converted text as it is written.
+TEST_F(RunTest, TextsAreKeptWithOrWithoutOutputs) {
+  const std::string source = "x = 1\r\nCIRCLE 0,0,0,5\r\n";
+  Put("p.tvs", source);
+  for (bool write_outputs : {false, true}) {
+    RunSettings settings = Settings(ReportStyle::kCommandLine, stderr);
+    settings.keep_texts = true;
+    settings.write_outputs = write_outputs;
+    RunResult result = ConvertSources(run_, Plan({"p.tvs"}), settings);
+    ASSERT_EQ(result.files.size(), 1u);
+    const FileResult& file = result.files[0];
+    EXPECT_EQ(file.status, FileStatus::kConverted);
+    EXPECT_EQ(file.source_text, source);
+    EXPECT_EQ(file.output_text, "x = 1\r\nCIRCLE 0, 0, 0, 5, 0\r\n");
+    EXPECT_EQ(file.line_map, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Get("p_conv.tvs"), write_outputs ? file.output_text : "<missing>");
+  }
 }
