@@ -62,10 +62,10 @@ bool HasSourceExtension(std::string_view name) {
 }
 
 bool IsConvertedName(std::string_view name) {
-  std::string_view base = SplitSourcePath(name).base;
+  std::string base = SplitSourcePath(name).base;
   constexpr std::string_view kConverted = "_conv";
   return base.size() >= kConverted.size() &&
-         base.substr(base.size() - kConverted.size()) == kConverted;
+         std::string_view(base).substr(base.size() - kConverted.size()) == kConverted;
 }
 
 namespace {
