@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
 
 #include "app/paths.h"
 #include "base/ascii.h"

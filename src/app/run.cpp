@@ -195,8 +195,8 @@ bool NeedsReview(const FileResult& file) {
   return false;
 }
 
-// Writes `text` into `path` as the outputs are written (whole or not at all); false, with a
-// report, when it cannot be.
+// Writes what `write_into` writes into `path`, as the outputs are written (whole or not at all);
+// false, with a report, when it cannot be.
 template <typename WriteInto>
 bool WriteRunFile(const std::string& path, const std::vector<std::string>& sources,
                   std::FILE* report, WriteInto write_into) {
