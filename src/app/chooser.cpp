@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
 
 #include "app/paths.h"
 #include "base/ascii.h"
@@ -24,22 +23,10 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool HasSourceExtension(std::string_view name) {
-  std::string extension = SplitSourcePath(name).extension;
-  for (char& c : extension) c = LowerAscii(c);
-  return extension == ".tvs" || extension == ".tvp";
-}
-
 std::string Absolute(const std::string& path) {
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved)) return resolved;
   return path;
-}
-
-std::string InDirectory(const std::string& directory, const std::string& name) {
-  if (!name.empty() && name[0] == '/') return name;
-  if (directory.empty() || directory.back() == '/') return directory + name;
-  return directory + "/" + name;
 }
 
 bool ReadAnswer(std::FILE* in, std::string& line) {
@@ -102,15 +89,15 @@ bool PickFromAnswer(const std::vector<std::string>& words, const std::string& di
   for (const std::string& word : words) {
     long first, last;
     if (word == "all" || word == "ALL") {
-      for (const std::string& name : files) picked.push_back(InDirectory(directory, name));
+      for (const std::string& name : files) picked.push_back(PathIn(directory, name));
     } else if (ParseRange(word, first, last)) {
       if (first < 1 || last < first || static_cast<size_t>(last) > files.size()) {
         std::fprintf(out, "There is no file numbered %s.\n", word.c_str());
         return false;
       }
-      for (long i = first; i <= last; ++i) picked.push_back(InDirectory(directory, files[i - 1]));
+      for (long i = first; i <= last; ++i) picked.push_back(PathIn(directory, files[i - 1]));
     } else {
-      picked.push_back(InDirectory(directory, word));
+      picked.push_back(PathIn(directory, word));
     }
   }
   chosen = std::move(picked);
@@ -135,7 +122,7 @@ std::vector<std::string> ListSourceFiles(const std::string& directory) {
   if (!dir) return files;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (HasSourceExtension(name) && !IsDirectory(InDirectory(directory, name)))
+    if (HasSourceExtension(name) && !IsConvertedName(name) && !IsDirectory(PathIn(directory, name)))
       files.push_back(name);
   }
   closedir(dir);
@@ -159,8 +146,8 @@ int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
     }
     std::vector<std::string> words = SplitWords(line);
     if (words.empty()) return -1;
-    if (words.size() == 1 && IsDirectory(InDirectory(directory, words[0]))) {
-      directory = Absolute(InDirectory(directory, words[0]));
+    if (words.size() == 1 && IsDirectory(PathIn(directory, words[0]))) {
+      directory = Absolute(PathIn(directory, words[0]));
       files = ListSourceFiles(directory);
       ShowListing(out, directory, files);
       continue;

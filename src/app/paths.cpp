@@ -1,6 +1,13 @@
 #include "app/paths.h"
 
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "base/ascii.h"
 
 SplitPath SplitSourcePath(std::string_view path) {
   SplitPath parts;
@@ -39,4 +46,79 @@ std::string DirectoryOf(std::string_view path) {
   if (slash == std::string_view::npos) return ".";
   if (slash == 0) return "/";
   return std::string(path.substr(0, slash));
+}
+
+std::string PathIn(std::string_view directory, std::string_view name) {
+  if (!name.empty() && name[0] == '/') return std::string(name);
+  std::string path(directory);
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path.append(name);
+}
+
+bool HasSourceExtension(std::string_view name) {
+  std::string extension = SplitSourcePath(name).extension;
+  for (char& c : extension) c = LowerAscii(c);
+  return extension == ".tvs" || extension == ".tvp";
+}
+
+bool IsConvertedName(std::string_view name) {
+  std::string base = SplitSourcePath(name).base;
+  constexpr std::string_view kConverted = "_conv";
+  return base.size() >= kConverted.size() &&
+         std::string_view(base).substr(base.size() - kConverted.size()) == kConverted;
+}
+
+namespace {
+
+std::string Resolved(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// Removes "." and empty components and goes up for "..", without looking at the file system.
+std::string Lexical(const std::string& absolute) {
+  std::string result;
+  size_t at = 0;
+  while (at < absolute.size()) {
+    size_t end = absolute.find('/', at);
+    if (end == std::string::npos) end = absolute.size();
+    std::string_view part(absolute.data() + at, end - at);
+    if (part == "..") {
+      size_t slash = result.rfind('/');
+      result.resize(slash == std::string::npos ? 0 : slash);
+    } else if (!part.empty() && part != ".") {
+      result += '/';
+      result += part;
+    }
+    at = end + 1;
+  }
+  return result.empty() ? "/" : result;
+}
+
+}  // namespace
+
+std::string ComparablePath(const std::string& path) {
+  if (std::string resolved = Resolved(path); !resolved.empty()) return resolved;
+  std::string absolute = path;
+  if (absolute.empty() || absolute[0] != '/') {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd)) absolute = PathIn(cwd, path);
+  }
+  absolute = Lexical(absolute);
+  // The file does not exist (yet): its folder may, and may be reached through a link.
+  size_t slash = absolute.rfind('/');
+  std::string folder = absolute.substr(0, slash);
+  if (std::string resolved = Resolved(folder.empty() ? "/" : folder); !resolved.empty())
+    return PathIn(resolved, absolute.substr(slash + 1));
+  return absolute;
+}
+
+bool MakeDirectories(const std::string& directory) {
+  struct stat st;
+  if (stat(directory.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  std::string parent = DirectoryOf(directory);
+  if (parent != directory && parent != "." && parent != "/" && !MakeDirectories(parent))
+    return false;
+  if (mkdir(directory.c_str(), 0777) == 0) return true;
+  return errno == EEXIST && stat(directory.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

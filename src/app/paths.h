@@ -1,4 +1,5 @@
-// Output paths: the source's directory and extension, its base name followed by "_conv".
+// Paths: the output beside a source (its base name followed by "_conv"), the names that count as
+// sources, and comparing paths that may not exist yet.
 #pragma once
 
 #include <string>
@@ -17,3 +18,17 @@ std::string OutputPathFor(std::string_view source_path);
 bool SameFile(const std::string& a, const std::string& b);
 // The directory part of `path` without its last component ("." when there is none).
 std::string DirectoryOf(std::string_view path);
+// `name` inside `directory`; an absolute `name` stays as it is.
+std::string PathIn(std::string_view directory, std::string_view name);
+
+// A name ending in .tvs or .tvp, in any letter case.
+bool HasSourceExtension(std::string_view name);
+// A name whose base name ends in "_conv": an earlier run's output.
+bool IsConvertedName(std::string_view name);
+
+// The absolute path of `path` with its links resolved as far as it exists: two paths of one file,
+// or of one file yet to be created, give the same text.
+std::string ComparablePath(const std::string& path);
+
+// Creates `directory` and the folders above it that are missing; false when one cannot be made.
+bool MakeDirectories(const std::string& directory);

@@ -5,12 +5,17 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/chooser.h"
 #include "app/interrupt.h"
-#include "app/output_file.h"
+#include "app/options.h"
 #include "app/paths.h"
+#include "app/progress.h"
+#include "app/review/review_list.h"
+#include "app/review/review_page.h"
 #include "app/run_state.h"
 #include "base/writer.h"
 #include "convert/convert_file.h"
@@ -23,30 +28,38 @@ constexpr char kOutputNotCreated[] = "Unable to Open file %s\n";
 constexpr char kOutputNotWritten[] = "Unable to write file %s\n";
 constexpr char kConversionStopped[] = "%s:%d: conversion stopped: %s\n";
 
-void Report(std::FILE* report, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Where reports go while the run goes on: the stream, and the progress line shown on it.
+struct Reporter {
+  std::FILE* stream;
+  Progress progress;
+};
 
-void Report(std::FILE* report, const char* format, ...) {
+void Report(Reporter& reporter, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void Report(Reporter& reporter, const char* format, ...) {
+  EraseProgress(reporter.progress);
   va_list args;
   va_start(args, format);
-  std::vfprintf(report, format, args);
+  std::vfprintf(reporter.stream, format, args);
   va_end(args);
-  std::fflush(report);
+  std::fflush(reporter.stream);
 }
 
-void ReportOutputNotCreated(std::FILE* report, ReportStyle style, const std::string& output) {
+void ReportOutputNotCreated(Reporter& reporter, ReportStyle style, const std::string& output) {
   // The chooser names the output as its message boxes did.
   if (style == ReportStyle::kChooser)
-    Report(report, kNotOpened, output.c_str());
+    Report(reporter, kNotOpened, output.c_str());
   else
-    Report(report, kOutputNotCreated, output.c_str());
+    Report(reporter, kOutputNotCreated, output.c_str());
 }
 
 // An open source file, closed when it goes out of scope.
 struct SourceFile {
   int fd = -1;
+  bool owned = true;  // false for standard input, which stays open
   SourceFile() = default;
   ~SourceFile() {
-    if (fd >= 0) close(fd);
+    if (fd >= 0 && owned) close(fd);
   }
   SourceFile(const SourceFile&) = delete;
   SourceFile& operator=(const SourceFile&) = delete;
@@ -55,6 +68,11 @@ struct SourceFile {
 // A first Ctrl-C lets the current file be completed, so a source that is slow to open or read
 // (a pipe) is waited for through it.
 bool OpenSource(SourceFile& source, const std::string& path) {
+  if (path == kStandardStream) {
+    source.fd = STDIN_FILENO;
+    source.owned = false;
+    return true;
+  }
   do {
     source.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   } while (source.fd < 0 && errno == EINTR);
@@ -73,62 +91,250 @@ bool ReadSource(const SourceFile& source, std::string& bytes) {
   }
 }
 
-// Converts one source into the file beside it; false when either could not be opened or the
-// output could not be written, in which case an existing output is left as it was.
-bool ConvertOne(RunState& run, const std::string& source, ReportStyle style, std::FILE* report) {
-  std::string output = OutputPathFor(source);
-  SourceFile in;
-  if (!OpenSource(in, source)) {
-    Report(report, kNotOpened, source.c_str());
-    return false;
+FileStatus StatusOf(FileOutcome outcome) {
+  switch (outcome) {
+    case FileOutcome::kConverted:
+      return FileStatus::kConverted;
+    case FileOutcome::kStopped:
+      return FileStatus::kStopped;
+    case FileOutcome::kInterrupted:
+      break;
   }
+  return FileStatus::kInterrupted;
+}
+
+bool WriteAll(std::FILE* file, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+// The run's sources, which no output and no backup may replace, handed to each output in turn.
+struct KeptIntact {
+  std::vector<std::string> paths;
+};
+
+// Opens the output of `file`, creating the folders it goes into; false when it cannot be.
+bool OpenFileOutput(OutputFile& out, KeptIntact& kept, const PlannedFile& file) {
   // An output that is the source itself (through a link) would destroy the source.
-  OutputFile out_file;
-  if (SameFile(source, output) || !OpenOutput(out_file, output)) {
-    ReportOutputNotCreated(report, style, output);
+  if (SameFile(file.source, file.output) || !MakeDirectories(DirectoryOf(file.output)))
     return false;
+  out.keep_intact = std::move(kept.paths);
+  bool opened = OpenOutput(out, file.output);
+  kept.paths = std::move(out.keep_intact);
+  return opened;
+}
+
+bool CommitFileOutput(OutputFile& out, KeptIntact& kept, bool complete, BackupMode backup,
+                      std::string& backup_path) {
+  out.keep_intact = std::move(kept.paths);
+  bool committed = CommitOutput(out, complete, backup, &backup_path);
+  kept.paths = std::move(out.keep_intact);
+  return committed;
+}
+
+// Converts one source into its output, filling `result`; an output that could not be written
+// leaves an existing one as it was.
+void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& settings,
+                Reporter& reporter, KeptIntact& kept, FileResult& result) {
+  result.status = FileStatus::kFailed;
+  SourceFile in;
+  if (!OpenSource(in, planned.source)) {
+    Report(reporter, kNotOpened, planned.source.c_str());
+    return;
+  }
+  bool to_console = planned.output == kStandardStream;
+  OutputFile out_file;
+  if (settings.write_outputs && !to_console && !OpenFileOutput(out_file, kept, planned)) {
+    ReportOutputNotCreated(reporter, settings.style, planned.output);
+    return;
   }
   std::string bytes;
   if (!ReadSource(in, bytes)) {
-    Report(report, kNotOpened, source.c_str());
-    return false;
+    Report(reporter, kNotOpened, planned.source.c_str());
+    return;
   }
   Writer out;
-  out.file = out_file.file;
-  FileRecord record = ConvertFile(run.converter, run.inputs, bytes, out);
-  if (record.outcome != FileOutcome::kConverted)
-    Report(report, kConversionStopped, source.c_str(), record.stop_line,
-           record.stop_reason.c_str());
-  if (!CommitOutput(out_file, !out.failed)) {
-    Report(report, kOutputNotWritten, output.c_str());
+  // The text goes straight into its file unless the result keeps it.
+  std::FILE* destination = !settings.write_outputs ? nullptr
+                           : to_console            ? settings.console
+                                                   : out_file.file;
+  if (!settings.keep_texts) out.file = destination;
+  // Standard output may be the terminal that shows the progress line.
+  if (destination && to_console) EraseProgress(reporter.progress);
+  result.record = ConvertFile(run.converter, run.inputs, bytes, out);
+  if (result.record.outcome != FileOutcome::kConverted)
+    Report(reporter, kConversionStopped, planned.source.c_str(), result.record.stop_line,
+           result.record.stop_reason.c_str());
+  if (settings.keep_texts) {
+    if (destination && !WriteAll(destination, out.buffer)) out.failed = true;
+    result.source_text = std::move(bytes);
+    result.output_text = std::move(out.buffer);
+    result.line_map = LineMap(out);
+  }
+  if (settings.write_outputs) {
+    bool written =
+        to_console ? std::fflush(settings.console) == 0 && !out.failed
+                   : CommitFileOutput(out_file, kept, !out.failed, settings.backup, result.backup);
+    if (!written) {
+      Report(reporter, kOutputNotWritten, planned.output.c_str());
+      return;
+    }
+  }
+  result.status = StatusOf(result.record.outcome);
+  if (settings.diff) {
+    EraseProgress(reporter.progress);
+    WriteUnifiedDiff(settings.console, result);
+    std::fflush(settings.console);
+  }
+}
+
+bool NeedsReview(const FileResult& file) {
+  if (file.status == FileStatus::kStopped || file.status == FileStatus::kInterrupted) return true;
+  for (const ReviewPoint& point : file.record.review) {
+    if (point.kind == ReviewKind::kStopped || point.kind == ReviewKind::kNotConverted) return true;
+  }
+  return false;
+}
+
+// Writes what `write_into` writes into `path`, as the outputs are written (whole or not at all);
+// false, with a report, when it cannot be.
+template <typename WriteInto>
+bool WriteRunFile(const std::string& path, const std::vector<std::string>& sources,
+                  std::FILE* report, WriteInto write_into) {
+  OutputFile out;
+  out.keep_intact = sources;
+  if (!OpenOutput(out, path)) {
+    std::fprintf(report, kOutputNotCreated, path.c_str());
+    return false;
+  }
+  write_into(out.file);
+  bool complete = std::fflush(out.file) == 0 && !std::ferror(out.file);
+  if (!CommitOutput(out, complete, BackupMode::kNone)) {
+    std::fprintf(report, kOutputNotWritten, path.c_str());
     return false;
   }
   return true;
 }
 
+// The review list, the manifest and the page, each where the options ask for it; false when one
+// could not be written.
+bool WriteRunFiles(const Options& options, const RunResult& result,
+                   const std::vector<PlannedFile>& plan) {
+  if (options.report) {
+    WriteReviewList(stdout, result);
+    std::fflush(stdout);
+  }
+  std::vector<std::string> sources;
+  for (const PlannedFile& file : plan) {
+    if (file.source != kStandardStream) sources.push_back(file.source);
+  }
+  bool written = true;
+  if (!options.report_file.empty()) {
+    written &= WriteRunFile(options.report_file, sources, stderr,
+                            [&](std::FILE* out) { WriteReviewList(out, result); });
+  }
+  if (!options.json_file.empty()) {
+    written &= WriteRunFile(options.json_file, sources, stderr, [&](std::FILE* out) {
+      std::string json = ManifestJson(result);
+      WriteAll(out, json);
+    });
+  }
+  if (!options.html_file.empty()) {
+    written &= WriteRunFile(options.html_file, sources, stderr,
+                            [&](std::FILE* out) { WriteReviewPage(out, result); });
+  }
+  return written;
+}
+
+void WriteSummary(const RunResult& result) {
+  bool attempted = false;
+  for (const FileResult& file : result.files) attempted |= file.status != FileStatus::kSkipped;
+  if (!attempted) return;
+  std::string summary = SummaryLine(result);
+  if (summary.empty()) return;
+  std::fprintf(stderr, "%s\n", summary.c_str());
+  std::fflush(stderr);
+}
+
 }  // namespace
 
-int ConvertSources(RunState& run, const std::vector<std::string>& sources, ReportStyle style,
-                   std::FILE* report) {
-  bool all_converted = true;
-  for (const std::string& source : sources) {
-    if (EscapePending(run)) break;
-    if (!ConvertOne(run, source, style, report)) all_converted = false;
+RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
+                         const RunSettings& settings) {
+  RunResult result;
+  result.files.resize(plan.size());
+  KeptIntact kept;
+  for (const PlannedFile& file : plan) {
+    if (file.source != kStandardStream) kept.paths.push_back(file.source);
   }
-  if (EscapePending(run)) return kExitInterrupted;
-  return all_converted ? kExitConverted : kExitFileFailed;
+  Reporter reporter{settings.report, StartProgress(settings.report, plan.size())};
+  std::set<std::string> outputs_taken;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    FileResult& file = result.files[i];
+    file.source = plan[i].source;
+    file.output = plan[i].output;
+    if (EscapePending(run)) continue;  // skipped
+    ShowProgress(reporter.progress, i, file.source);
+    if (plan[i].output != kStandardStream &&
+        !outputs_taken.insert(ComparablePath(plan[i].output)).second) {
+      file.status = FileStatus::kFailed;
+      ReportOutputNotCreated(reporter, settings.style, file.output);
+      continue;
+    }
+    ConvertOne(run, plan[i], settings, reporter, kept, file);
+  }
+  EraseProgress(reporter.progress);
+  return result;
+}
+
+int ExitStatusOf(const RunResult& result, bool interrupted, bool strict) {
+  if (interrupted) return kExitInterrupted;
+  bool failed = false, needs_review = false;
+  for (const FileResult& file : result.files) {
+    failed |= file.status == FileStatus::kFailed;
+    needs_review |= NeedsReview(file);
+  }
+  if (failed) return kExitFileFailed;
+  return strict && needs_review ? kExitStrict : kExitConverted;
 }
 
 int RunMain(int argc, char** argv) {
   RunState run;
   run.inputs.interrupt = InstallInterruptHandler();
-  if (argc > 1) {
-    std::vector<std::string> sources(argv + 1, argv + argc);
-    return ConvertSources(run, sources, ReportStyle::kCommandLine, stderr);
+  if (argc < 1) return kExitConverted;
+  Options options;
+  if (int status = ParseCommandLine(argc, argv, options, stdout, stderr); status != kParsed)
+    return status;
+  run.inputs.keep_going = options.keep_going;
+
+  RunSettings settings;
+  std::vector<std::string> names = options.sources;
+  if (names.empty()) {
+    if (ChooseSources(ProgramDirectory(argv[0]), stdin, stdout, names) != 0)
+      return EscapePending(run) ? kExitInterrupted : kExitConverted;
+    settings.style = ReportStyle::kChooser;
   }
-  if (argc != 1) return kExitConverted;
-  std::vector<std::string> chosen;
-  if (ChooseSources(ProgramDirectory(argv[0]), stdin, stdout, chosen) != 0)
-    return EscapePending(run) ? kExitInterrupted : kExitConverted;
-  return ConvertSources(run, chosen, ReportStyle::kChooser, stderr);
+  SourceList list = ListSources(names);
+  std::vector<PlannedFile> plan = PlanRun(list, options.output_dir);
+  std::string refused = WriteOverSource(plan,
+                                        {{"--report-file", options.report_file},
+                                         {"--json", options.json_file},
+                                         {"--html", options.html_file}},
+                                        !options.diff);
+  if (!refused.empty()) {
+    ReportUsageError(stderr, refused);
+    return kExitUsage;
+  }
+  for (const std::string& folder : list.unreadable)
+    std::fprintf(stderr, kNotOpened, folder.c_str());
+
+  settings.backup = options.backup;
+  settings.write_outputs = !options.diff;
+  settings.diff = options.diff;
+  settings.keep_texts = options.diff || !options.html_file.empty();
+  RunResult result = ConvertSources(run, plan, settings);
+  bool written = WriteRunFiles(options, result, plan);
+  if (!options.quiet) WriteSummary(result);
+  int status = ExitStatusOf(result, EscapePending(run), options.strict);
+  bool failed = !written || !list.unreadable.empty();
+  if (failed && (status == kExitConverted || status == kExitStrict)) return kExitFileFailed;
+  return status;
 }

@@ -1,10 +1,15 @@
-// The shell of the converter: which sources to convert, the output path beside each, opening the
-// files, reporting those that cannot be converted, and the run over all of them.
+// The shell of the converter: the run over the planned sources (opening the files, converting
+// each into its output, reporting those that cannot be converted), the run's exit status, and the
+// program entry that turns the command line into a run and writes its summary and review files.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "app/output_file.h"
+#include "app/plan.h"
+#include "app/run_result.h"
 
 struct RunState;
 
@@ -13,15 +18,32 @@ struct RunState;
 // boxes did.
 enum class ReportStyle { kCommandLine, kChooser };
 
-// The exit statuses of the program.
-constexpr int kExitConverted = 0;      // every source was converted (tips and stops included)
-constexpr int kExitFileFailed = 1;     // a source or its output could not be opened or written
-constexpr int kExitInterrupted = 130;  // Ctrl-C; wins over a failed file
+// The exit statuses of the program; when several apply, the first in this order wins: 130, 2, 1, 3.
+constexpr int kExitConverted = 0;   // every source was converted (tips and stops included)
+constexpr int kExitFileFailed = 1;  // a source or its output could not be opened or written
+constexpr int kExitStrict = 3;      // --strict: a file stopped early or has unconverted statements
+constexpr int kExitInterrupted = 130;  // Ctrl-C
 
-// Converts each source in order into the file beside it, writing reports and stop lines to
-// `report`; stops before the next source once the user has interrupted the run. Returns the exit
-// status the run earned.
-int ConvertSources(RunState& run, const std::vector<std::string>& sources, ReportStyle style,
-                   std::FILE* report);
+// What the run does with each source.
+struct RunSettings {
+  ReportStyle style = ReportStyle::kCommandLine;
+  BackupMode backup = BackupMode::kSimple;
+  bool write_outputs = true;    // false: nothing is written but the diffs
+  bool keep_texts = false;      // each file's texts and line map stay in its result
+  bool diff = false;            // each file's diff goes to `console` once it is converted
+  std::FILE* console = stdout;  // standard output: standard input's conversion and the diffs
+  std::FILE* report = stderr;   // reports, stop lines and the progress line
+};
+
+// Converts each planned source in order into its output, writing reports and stop lines to
+// `settings.report`; once the user has interrupted the run, the sources not yet begun are skipped.
+// A source whose output an earlier source of the run writes is reported and not converted.
+// Returns every file's result, in the plan's order.
+RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
+                         const RunSettings& settings);
+
+// The exit status a run earned; `strict` counts files that stopped early or have statements
+// that were not converted.
+int ExitStatusOf(const RunResult& result, bool interrupted, bool strict);
 
 int RunMain(int argc, char** argv);

@@ -11,7 +11,9 @@ class ChooserTest : public ScratchDir {
  protected:
   void SetUp() override {
     ScratchDir::SetUp();
-    for (const char* name : {"b.tvs", "a.tvp", "c.TVS", "notes.txt", "d.tvs"}) Put(name, "");
+    for (const char* name :
+         {"b.tvs", "a.tvp", "c.TVS", "notes.txt", "d.tvs", "b_conv.tvs", "c_conv.TVS"})
+      Put(name, "");
     ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
     Put("sub/inner.tvs", "");
   }
@@ -37,6 +39,7 @@ TEST_F(ChooserTest, ListsSourcesNumberedAndTakesThemInTheOrderPicked) {
   ASSERT_EQ(Choose("4 1-2\n"), 0);
   EXPECT_NE(shown_.find("   1  a.tvp\n   2  b.tvs\n   3  c.TVS\n   4  d.tvs\n"), std::string::npos);
   EXPECT_EQ(shown_.find("notes.txt"), std::string::npos);
+  EXPECT_EQ(shown_.find("_conv"), std::string::npos);  // the outputs of earlier runs
   EXPECT_EQ(chosen_, (std::vector<std::string>{Path("d.tvs"), Path("a.tvp"), Path("b.tvs")}));
 }
 

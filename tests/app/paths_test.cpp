@@ -23,3 +23,20 @@ TEST(OutputPath, DirectoryOf) {
   EXPECT_EQ(DirectoryOf("tvslconv"), ".");
   EXPECT_EQ(DirectoryOf("/tvslconv"), "/");
 }
+
+TEST(SourceNames, ExtensionsInAnyCaseAndEarlierOutputs) {
+  const struct {
+    const char* name;
+    bool source;
+    bool converted;
+  } cases[] = {
+      {"part.tvs", true, false},      {"Part.TvP", true, false},
+      {"part.tvs.bak", false, false}, {"part_conv.tvs", true, true},
+      {"part_conv.TVP", true, true},  {"part_conv", false, true},
+      {"a_conv.b.tvs", true, false},  {"x_conv/part.tvs", true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasSourceExtension(c.name), c.source) << c.name;
+    EXPECT_EQ(IsConvertedName(c.name), c.converted) << c.name;
+  }
+}

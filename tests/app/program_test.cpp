@@ -52,9 +52,10 @@ class ProgramTest : public ScratchDir {
     ScratchDir::TearDown();
   }
 
-  // Starts the program on `names` inside the scratch directory, standard error kept.
+  // Starts the program on `names` inside the scratch directory, standard error kept. An output
+  // replaced is kept as no backup, so the folder holds only what these tests look for.
   void Start(std::initializer_list<std::string> names) {
-    std::vector<std::string> args = {TVSLCONV_EXECUTABLE};
+    std::vector<std::string> args = {TVSLCONV_EXECUTABLE, "--no-backup"};
     for (const std::string& name : names) args.push_back(Path(name));
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());

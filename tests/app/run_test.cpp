@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "app/app_fixture.h"
+#include "app/paths.h"
 #include "app/run_state.h"
 
 namespace {
@@ -22,13 +23,25 @@ class RunTest : public ScratchDir {
   // Converts `names` (inside the scratch directory), keeps what was reported in `reported_` and
   // returns the run's exit status.
   int Run(std::initializer_list<std::string> names, ReportStyle style = ReportStyle::kCommandLine) {
-    std::vector<std::string> sources;
-    for (const std::string& name : names) sources.push_back(Path(name));
     std::FILE* report = std::tmpfile();
-    int status = ConvertSources(run_, sources, style, report);
+    result_ = ConvertSources(run_, Plan(names), Settings(style, report));
     reported_ = StreamText(report);
     std::fclose(report);
-    return status;
+    return ExitStatusOf(result_, EscapePending(run_), false);
+  }
+  // Each output beside its source, as the command line plans them.
+  std::vector<PlannedFile> Plan(std::initializer_list<std::string> names) const {
+    std::vector<PlannedFile> plan;
+    for (const std::string& name : names) plan.push_back({Path(name), OutputPathFor(Path(name))});
+    return plan;
+  }
+  // These tests are about replacing outputs; backups are tested with the output files.
+  static RunSettings Settings(ReportStyle style, std::FILE* report) {
+    RunSettings settings;
+    settings.style = style;
+    settings.backup = BackupMode::kNone;
+    settings.report = report;
+    return settings;
   }
   // As Run, in a child process that first calls `prepare` (which may limit the process); the
   // child's exit status is the run's.
@@ -39,9 +52,9 @@ class RunTest : public ScratchDir {
     pid_t pid = fork();
     if (pid == 0) {
       if (!prepare()) std::_Exit(kNoOrdinaryUser);
-      std::vector<std::string> sources;
-      for (const std::string& name : names) sources.push_back(Path(name));
-      std::_Exit(ConvertSources(run_, sources, ReportStyle::kCommandLine, report));
+      RunResult result =
+          ConvertSources(run_, Plan(names), Settings(ReportStyle::kCommandLine, report));
+      std::_Exit(ExitStatusOf(result, EscapePending(run_), false));
     }
     int wait_status = 0;
     waitpid(pid, &wait_status, 0);
@@ -54,6 +67,7 @@ class RunTest : public ScratchDir {
     return stat(Path(name).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
   }
   RunState run_;
+  RunResult result_;
   std::string reported_;
 };
 
@@ -185,4 +199,59 @@ TEST_F(RunTest, AfterAnInterruptNoFurtherOutputIsTouched) {
   EXPECT_EQ(reported_, "");
   EXPECT_FALSE(Exists("a_conv.tvs"));
   EXPECT_EQ(Get("b_conv.tvs"), "finished by hand\n");
+  // Each source is still in the result, as not attempted; Ctrl-C wins over --strict.
+  ASSERT_EQ(result_.files.size(), 3u);
+  for (const FileResult& file : result_.files) EXPECT_EQ(file.status, FileStatus::kSkipped);
+  EXPECT_EQ(result_.files[1].source, Path("missing.tvs"));
+  EXPECT_EQ(result_.files[1].output, Path("missing_conv.tvs"));
+  EXPECT_EQ(ExitStatusOf(result_, true, true), kExitInterrupted);
+}
+
+TEST_F(RunTest, EveryFileHasItsResultInTheRunsOrder) {
+  Put("good.tvs", "x = 1\n");
+  Put("stops.tvs", "x = 1\nON X GOSUB P\n");
+  Put("unread.tvs", "VIEW 1\n");
+  // The second "good.tvs" would write the output the first wrote.
+  EXPECT_EQ(Run({"good.tvs", "missing.tvs", "stops.tvs", "unread.tvs", "good.tvs"}),
+            kExitFileFailed);
+  EXPECT_EQ(reported_, "Unable to open " + Path("missing.tvs") + "\n" + Path("stops.tvs") +
+                           ":2: conversion stopped: an ON statement without GOTO\n" +
+                           "Unable to Open file " + Path("good_conv.tvs") + "\n");
+  const FileStatus statuses[] = {FileStatus::kConverted, FileStatus::kFailed, FileStatus::kStopped,
+                                 FileStatus::kConverted, FileStatus::kFailed};
+  ASSERT_EQ(result_.files.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(result_.files[i].status, statuses[i]) << i;
+  const FileRecord& stopped = result_.files[2].record;
+  EXPECT_EQ(stopped.stop_line, 2);
+  EXPECT_EQ(stopped.stop_reason, "an ON statement without GOTO");
+  ASSERT_EQ(result_.files[3].record.review.size(), 1u);
+  EXPECT_EQ(result_.files[3].record.review[0].kind, ReviewKind::kNotConverted);
+  EXPECT_EQ(result_.files[0].output_text, "");  // texts are kept only when asked for
+  // Without the missing source, only --strict counts the stop and the unconverted statement.
+  result_.files.erase(result_.files.begin() + 1);
+  result_.files.pop_back();
+  EXPECT_EQ(ExitStatusOf(result_, false, false), kExitConverted);
+  EXPECT_EQ(ExitStatusOf(result_, false, true), kExitStrict);
+  result_.files.erase(result_.files.begin() + 1, result_.files.end());
+  EXPECT_EQ(ExitStatusOf(result_, false, true), kExitConverted);
+}
+
+// The diff and the review page need each file's texts and line map: the source as read, the
+// converted text as it is written.
+TEST_F(RunTest, TextsAreKeptWithOrWithoutOutputs) {
+  const std::string source = "x = 1\r\nCIRCLE 0,0,0,5\r\n";
+  Put("p.tvs", source);
+  for (bool write_outputs : {false, true}) {
+    RunSettings settings = Settings(ReportStyle::kCommandLine, stderr);
+    settings.keep_texts = true;
+    settings.write_outputs = write_outputs;
+    RunResult result = ConvertSources(run_, Plan({"p.tvs"}), settings);
+    ASSERT_EQ(result.files.size(), 1u);
+    const FileResult& file = result.files[0];
+    EXPECT_EQ(file.status, FileStatus::kConverted);
+    EXPECT_EQ(file.source_text, source);
+    EXPECT_EQ(file.output_text, "x = 1\r\nCIRCLE 0, 0, 0, 5, 0\r\n");
+    EXPECT_EQ(file.line_map, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Get("p_conv.tvs"), write_outputs ? file.output_text : "<missing>");
+  }
 }

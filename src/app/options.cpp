@@ -1,0 +1,149 @@
+#include "app/options.h"
+
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "app/source_list.h"
+
+namespace {
+
+// clang-format off
+constexpr char kHelp[] =
+    "Usage: tvslconv [OPTION]... [SOURCE]...\n"
+    "Convert TVSL macro programs from the old dialect to the current one.\n"
+    "\n"
+    "Each SOURCE file is converted into the file beside it whose base name gains\n"
+    "\"_conv\" (part.tvs gives part_conv.tvs). A folder stands for every *.tvs and\n"
+    "*.tvp file below it, except the outputs of earlier runs (*_conv.*); - converts\n"
+    "standard input to standard output. With no SOURCE, the TVSL files of the\n"
+    "program's folder are listed to pick from.\n"
+    "\n"
+    "Options:\n"
+    "  -o, --output-dir=DIR    put the converted files into DIR instead of beside\n"
+    "                          their sources; files found in a folder keep their\n"
+    "                          paths below it\n"
+    "      --keep-going        where a statement would end a file's conversion,\n"
+    "                          note it there and go on with the next statement\n"
+    "      --strict            end with status 3 when a file stopped early or has\n"
+    "                          statements that were not converted\n"
+    "      --report            list every place to review on standard output\n"
+    "      --report-file=FILE  write that list into FILE\n"
+    "      --json=FILE         write the run's manifest (JSON) into FILE\n"
+    "      --html=FILE         write a review page into FILE: each statement\n"
+    "                          beside what it became\n"
+    "      --diff              write no converted files; show each conversion as a\n"
+    "                          unified diff on standard output\n"
+    "      --backup[=CONTROL]  keep the converted file a new one replaces (done\n"
+    "                          unless --no-backup): CONTROL simple (the default)\n"
+    "                          keeps OUTPUT.bak, numbered keeps OUTPUT.~1~, ~2~, ...\n"
+    "      --no-backup         replace converted files without keeping them\n"
+    "  -q, --quiet             print no summary line after the run\n"
+    "  -h, --help              show this help and exit\n"
+    "  -V, --version           show the version and exit\n"
+    "      --                  end of the options: every argument after it is a\n"
+    "                          SOURCE\n"
+    "\n"
+    "Exit status:\n"
+    "  0    every source was converted (notes, tips and stopped conversions too)\n"
+    "  1    a source or its converted file could not be opened or written\n"
+    "  2    the command line was wrong; nothing was converted\n"
+    "  3    with --strict: a file stopped early or has statements that were not\n"
+    "       converted\n"
+    "  130  the run was interrupted with Ctrl-C\n"
+    "\n"
+    "Examples:\n"
+    "  tvslconv --report -o converted macros\n"
+    "      convert every macro below macros into converted, list the places to review\n"
+    "  tvslconv - < part.tvs > part_new.tvs\n"
+    "      convert standard input to standard output\n";
+// clang-format on
+
+constexpr char kVersion[] = "tvslconv " TVSLCONV_VERSION "\n";
+
+constexpr char kSimpleBackup[] = "simple";
+constexpr char kNumberedBackup[] = "numbered";
+
+// What is wrong with options that each parsed well; empty when nothing is.
+std::string Contradiction(const Options& options, const CLI::App& app,
+                          const std::string& backup_control) {
+  bool backup = app.count("--backup") > 0;
+  if (backup && backup_control != kSimpleBackup && backup_control != kNumberedBackup)
+    return "invalid argument '" + backup_control + "' for --backup (simple or numbered)";
+  if (backup && app.count("--no-backup") > 0)
+    return "--backup=" + backup_control + " and --no-backup contradict each other";
+  long standard_inputs =
+      std::count(options.sources.begin(), options.sources.end(), std::string(kStandardStream));
+  if (standard_inputs > 1) return "standard input (-) can be converted only once";
+  if (options.report && options.diff) return "--report and --diff cannot both use standard output";
+  if (options.report && standard_inputs > 0)
+    return "--report and - cannot both use standard output";
+  const struct {
+    const char* option;
+    const std::string& value;
+  } paths[] = {{"--output-dir", options.output_dir},
+               {"--report-file", options.report_file},
+               {"--json", options.json_file},
+               {"--html", options.html_file}};
+  for (const auto& path : paths) {
+    if (app.count(path.option) > 0 && path.value.empty())
+      return std::string(path.option) + " needs a file name, not an empty one";
+  }
+  struct stat st;
+  if (!options.output_dir.empty() && stat(options.output_dir.c_str(), &st) == 0 &&
+      !S_ISDIR(st.st_mode))
+    return "--output-dir: " + options.output_dir + " is not a folder";
+  return "";
+}
+
+}  // namespace
+
+void ReportUsageError(std::FILE* err, const std::string& message) {
+  std::string line = message;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::fprintf(err, "tvslconv: %s\nRun with --help for more information.\n", line.c_str());
+  std::fflush(err);
+}
+
+int ParseCommandLine(int argc, char** argv, Options& options, std::FILE* out, std::FILE* err) {
+  CLI::App app("", "tvslconv");
+  app.set_help_flag();  // the help is the text above, in the GNU layout
+  bool help = false, version = false, no_backup = false;
+  std::string backup_control;
+  app.add_flag("-h,--help", help);
+  app.add_flag("-V,--version", version);
+  app.add_option("-o,--output-dir", options.output_dir)->type_name("DIR");
+  app.add_flag("--keep-going", options.keep_going);
+  app.add_flag("--strict", options.strict);
+  app.add_flag("--report", options.report);
+  app.add_option("--report-file", options.report_file)->type_name("FILE");
+  app.add_option("--json", options.json_file)->type_name("FILE");
+  app.add_option("--html", options.html_file)->type_name("FILE");
+  app.add_flag("--diff", options.diff);
+  // A bare --backup means simple; its value is taken only as --backup=CONTROL.
+  app.add_flag("--backup{simple}", backup_control);
+  app.add_flag("--no-backup", no_backup);
+  app.add_flag("-q,--quiet", options.quiet);
+  app.add_option("sources", options.sources)->type_name("SOURCE");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    ReportUsageError(err, error.what());
+    return kExitUsage;
+  }
+  if (help || version) {
+    std::fputs(help ? kHelp : kVersion, out);
+    std::fflush(out);
+    return 0;
+  }
+  if (std::string wrong = Contradiction(options, app, backup_control); !wrong.empty()) {
+    ReportUsageError(err, wrong);
+    return kExitUsage;
+  }
+  if (no_backup)
+    options.backup = BackupMode::kNone;
+  else if (backup_control == kNumberedBackup)
+    options.backup = BackupMode::kNumbered;
+  return kParsed;
+}

@@ -1,0 +1,29 @@
+// The plan of a run: each source with the output it goes to, and the check that no file the run
+// writes is one of its sources.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/source_list.h"
+
+struct PlannedFile {
+  std::string source;  // as named or found; "-" for standard input
+  std::string output;  // "-" for standard output
+};
+
+// Each source of `list` in order, with its output beside it or inside `output_dir`.
+std::vector<PlannedFile> PlanRun(const SourceList& list, const std::string& output_dir);
+
+// A file the run writes besides the outputs (the review list, the manifest, the page), named by
+// the option that asked for it.
+struct ExtraFile {
+  const char* option;
+  std::string path;
+};
+
+// What makes the run write over one of its own sources, or write two of its files into one;
+// empty when nothing does. Outputs count only when `outputs_written`. Files that exist are
+// compared as files (a link and what it names are one), the others by their paths.
+std::string WriteOverSource(const std::vector<PlannedFile>& plan,
+                            const std::vector<ExtraFile>& extra_files, bool outputs_written);

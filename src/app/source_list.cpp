@@ -1,0 +1,79 @@
+#include "app/source_list.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "app/paths.h"
+
+namespace {
+
+// A folder by its device and inode number: two paths of one folder give the same key.
+using FolderKey = std::pair<dev_t, ino_t>;
+
+struct FolderWalk {
+  SourceList& list;
+  std::set<FolderKey> visited;
+};
+
+void ListFolder(FolderWalk& walk, const std::string& folder, const std::string& below) {
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !walk.visited.insert({st.st_dev, st.st_ino}).second) return;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) {
+    walk.list.unreadable.push_back(folder);
+    return;
+  }
+  std::vector<std::string> files, folders;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat entry_st;
+    bool exists = stat(PathIn(folder, name).c_str(), &entry_st) == 0;
+    if (exists && S_ISDIR(entry_st.st_mode)) {
+      folders.push_back(name);
+    } else if (HasSourceExtension(name) && !IsConvertedName(name)) {
+      // A link that leads nowhere is taken, so the run says it cannot be opened; a FIFO or a
+      // device found in a folder is no macro file and would only keep the run waiting.
+      if (!exists || S_ISREG(entry_st.st_mode)) files.push_back(name);
+    }
+  }
+  closedir(dir);
+  std::sort(files.begin(), files.end());
+  std::sort(folders.begin(), folders.end());
+  for (const std::string& name : files)
+    walk.list.sources.push_back({PathIn(folder, name), PathIn(below, name)});
+  for (const std::string& name : folders)
+    ListFolder(walk, PathIn(folder, name), PathIn(below, name));
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+SourceList ListSources(const std::vector<std::string>& names) {
+  SourceList list;
+  FolderWalk walk{list, {}};
+  for (const std::string& name : names) {
+    if (name != kStandardStream && IsFolder(name)) {
+      ListFolder(walk, name, "");
+    } else {
+      SplitPath parts = SplitSourcePath(name);
+      parts.directory.clear();
+      list.sources.push_back({name, JoinPath(parts)});
+    }
+  }
+  return list;
+}
+
+std::string OutputPathOf(const SourceEntry& entry, const std::string& output_dir) {
+  if (entry.path == kStandardStream) return kStandardStream;
+  if (output_dir.empty()) return OutputPathFor(entry.path);
+  return PathIn(output_dir, OutputPathFor(entry.below));
+}

@@ -1,0 +1,318 @@
+// The command line end to end with the real program: its errors and refusals, the help and the
+// version, folders and -o, standard input, --strict, --diff, the files the review options write
+// and the progress line.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/program_run.h"
+
+namespace {
+
+constexpr char kHint[] = "Run with --help for more information.";
+// A statement that ends the conversion of its file.
+constexpr char kStopping[] = "X = 1\nON X GOSUB P\n";
+
+class CommandLine : public ScratchDir {
+ protected:
+  ProgramRun Run(const std::vector<std::string>& args,
+                 const std::optional<std::string>& input = std::nullopt) const {
+    return RunProgram(dir_, args, input);
+  }
+  void Folder(const std::string& name) const { ASSERT_EQ(mkdir(Path(name).c_str(), 0755), 0); }
+  void Link(const std::string& target, const std::string& name) const {
+    ASSERT_EQ(symlink(target.c_str(), Path(name).c_str()), 0);
+  }
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// The sources named by the stop lines on standard error, in the order reported.
+std::vector<std::string> StoppedSources(const std::string& err) {
+  std::vector<std::string> sources;
+  for (const std::string& line : LinesOf(err)) {
+    size_t at = line.find(":2: conversion stopped: ");
+    if (at != std::string::npos) sources.push_back(line.substr(0, at));
+  }
+  return sources;
+}
+
+// A refused run printed one line saying why, naming `what`, then the hint, and nothing else.
+void ExpectRefused(const ProgramRun& run, const std::string& what) {
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  std::vector<std::string> lines = LinesOf(run.err);
+  ASSERT_EQ(lines.size(), 2u) << run.err;
+  EXPECT_EQ(lines[0].rfind("tvslconv: ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(what), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], kHint);
+}
+
+}  // namespace
+
+TEST_F(CommandLine, WrongOptionsAndContradictionsConvertNothing) {
+  Put("a.tvs", "x = 1\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* what;  // the error line names this
+  } cases[] = {
+      {{"--frobnicate", "a.tvs"}, "--frobnicate"},
+      {{"-x", "a.tvs"}, "-x"},
+      {{"a.tvs", "-o"}, "--output-dir"},
+      {{"-o", "x", "-o", "y", "a.tvs"}, "--output-dir"},
+      {{"-o", "a.tvs", "a.tvs"}, "not a folder"},
+      {{"--json", "", "a.tvs"}, "--json"},
+      {{"--quiet=perhaps", "a.tvs"}, "perhaps"},
+      {{"--backup=sometimes", "a.tvs"}, "sometimes"},
+      {{"--backup=numbered", "--no-backup", "a.tvs"}, "--no-backup"},
+      {{"--no-backup", "--backup", "a.tvs"}, "--no-backup"},
+      {{"--report", "-"}, "standard output"},
+      {{"--report", "--diff", "a.tvs"}, "standard output"},
+      {{"-", "a.tvs", "-"}, "standard input"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    ExpectRefused(Run(c.args, "y = 2\n"), c.what);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs"}));
+  }
+}
+
+// Through another spelling, a link, or by path for a file that does not exist yet.
+TEST_F(CommandLine, NoFileTheRunWritesMayBeOneOfItsSources) {
+  Put("a.tvs", "x = 1\n");
+  Put("a_conv.tvs", "finished by hand\n");
+  Folder("sub");
+  Link("../a.tvs", "sub/link.tvs");
+  const struct {
+    std::vector<std::string> args;
+    const char* what;
+  } cases[] = {
+      {{"--report-file", "a.tvs", "a.tvs"}, "a.tvs"},
+      {{"--json", "sub/../a.tvs", "a.tvs"}, "sub/../a.tvs"},
+      {{"--html", "sub/link.tvs", "a.tvs"}, "sub/link.tvs"},
+      {{"--json", "new.tvs", "a.tvs", "./new.tvs"}, "new.tvs"},
+      {{"a.tvs", "a_conv.tvs"}, "a_conv.tvs"},
+      {{"-o", "sub", "sub/link.tvs", "sub/link_conv.tvs"}, "sub/link_conv.tvs"},
+      // two of its files in one
+      {{"--json", "a_conv.tvs", "a.tvs"}, "a_conv.tvs"},
+      {{"--json", "m.json", "--html", "./m.json", "a.tvs"}, "m.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    ExpectRefused(Run(c.args), c.what);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs", "a_conv.tvs", "sub"}));
+    EXPECT_EQ(Get("a_conv.tvs"), "finished by hand\n");
+  }
+}
+
+TEST_F(CommandLine, VersionAndHelpConvertNothing) {
+  Put("a.tvs", "x = 1\n");
+  for (const char* option : {"-V", "--version"}) {
+    ProgramRun run = Run({option, "a.tvs"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tvslconv " TVSLCONV_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+  }
+  for (const char* option : {"-h", "--help"}) {
+    ProgramRun run = Run({"a.tvs", option});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("Usage: tvslconv [OPTION]... [SOURCE]...\n", 0), 0u) << run.out;
+    for (const char* shown :
+         {"-o, --output-dir=DIR", "--keep-going", "--strict", "--report ", "--report-file=FILE",
+          "--json=FILE", "--html=FILE", "--diff", "--backup[=CONTROL]", "simple", "numbered",
+          "--no-backup", "-q, --quiet", "-h, --help", "-V, --version", "  -- "})
+      EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+    size_t statuses = run.out.find("\nExit status:\n");
+    ASSERT_NE(statuses, std::string::npos);
+    for (const char* status : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  130 "})
+      EXPECT_NE(run.out.find(status, statuses), std::string::npos) << status;
+    size_t examples = run.out.find("\nExamples:\n");
+    ASSERT_NE(examples, std::string::npos);
+    int example_lines = 0;
+    for (const std::string& line : LinesOf(run.out.substr(examples)))
+      example_lines += line.rfind("  tvslconv ", 0) == 0;
+    EXPECT_EQ(example_lines, 2);
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs"}));
+}
+
+// A folder's files go below DIR by their paths below the folder, a file named directly into DIR
+// itself; a second source for one output is reported and left alone.
+TEST_F(CommandLine, OutputFolderKeepsPathsBelowNamedFolders) {
+  Folder("lib");
+  Folder("lib/sub");
+  Folder("lib/sub/deeper");
+  Folder("other");
+  Put("lib/x.tvs", "x = 1\n");
+  Put("lib/sub/deeper/y.TVP", "y = 2\r\n");
+  Put("other/x.tvs", "x = 3\n");
+  ProgramRun run = Run({"-o", "out/new", "lib", "other/x.tvs"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Unable to Open file out/new/x_conv.tvs\n"), std::string::npos) << run.err;
+  EXPECT_EQ(Get("out/new/x_conv.tvs"), "x = 1\n");
+  EXPECT_EQ(Get("out/new/sub/deeper/y_conv.TVP"), "y = 2\r\n");
+  EXPECT_FALSE(Exists("lib/x_conv.tvs"));
+  EXPECT_FALSE(Exists("other/x_conv.tvs"));
+  EXPECT_FALSE(Exists("lib/sub/deeper/y_conv.TVP"));
+}
+
+// Depth first, each folder's files in byte order before its subfolders; earlier outputs, other
+// files and a folder reached again through a link are left out. A file named directly is
+// converted whatever its name.
+TEST_F(CommandLine, FoldersAreWalkedInOrderWithoutOutputsOrLoops) {
+  Folder("d");
+  Folder("d/sub");
+  Folder("d/Sub2");
+  Folder("d/zz.tvs");
+  for (const char* name : {"d/b.tvs", "d/a.TVP", "d/B.tvs", "d/a_conv.tvs", "d/notes.txt",
+                           "d/sub/c.tvs", "d/Sub2/e.tvp", "d/zz.tvs/inner.tvs"})
+    Put(name, kStopping);
+  Link("..", "d/sub/up");
+  Link(".", "d/Sub2/here");
+  ProgramRun run = Run({"d", "d/a_conv.tvs", "d/notes.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(
+      StoppedSources(run.err),
+      (std::vector<std::string>{"d/B.tvs", "d/a.TVP", "d/b.tvs", "d/Sub2/e.tvp", "d/sub/c.tvs",
+                                "d/zz.tvs/inner.tvs", "d/a_conv.tvs", "d/notes.txt"}));
+  EXPECT_TRUE(Exists("d/a_conv_conv.tvs"));
+  EXPECT_TRUE(Exists("d/notes_conv.txt"));
+}
+
+TEST_F(CommandLine, StandardInputToStandardOutputThroughAPipe) {
+  for (const char* source : {"x = 1\nCIRCLE 0,0,0,5\n", "x = 1\r\nCIRCLE 0,0,0,5\r\n"}) {
+    Put("f.tvs", source);
+    ASSERT_EQ(Run({"f.tvs"}).status, 0);
+    std::string as_file = Get("f_conv.tvs");
+    ProgramRun run = Run({"-"}, source);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, as_file);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"f.tvs", "f_conv.tvs"}));
+  }
+  EXPECT_EQ(Get("f_conv.tvs"), "x = 1\r\nCIRCLE 0, 0, 0, 5, 0\r\n");
+
+  // Reports go to standard error, next to the files named with it.
+  Put("a.tvs", "y = 2\n");
+  ProgramRun run = Run({"a.tvs", "-"}, kStopping);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Get("a_conv.tvs"), "y = 2\n");
+  EXPECT_EQ(run.out.rfind("X = 1\n// CONVERSION TIP", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("stopped here: an ON statement without GOTO."), std::string::npos);
+  EXPECT_NE(run.err.find("-:2: conversion stopped: an ON statement without GOTO\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("X = 1"), std::string::npos);
+}
+
+TEST_F(CommandLine, StrictCountsStopsAndUnconvertedStatements) {
+  Put("stops.tvs", kStopping);
+  Put("unread.tvs", "VIEW 1\n");    // its arguments cannot be read
+  Put("tips.tvs", "CALL foo()\n");  // a tip only
+  Put("clean.tvs", "x = 1\n");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{"stops.tvs", "unread.tvs"}, 0},
+      {{"--strict", "stops.tvs"}, 3},
+      {{"--strict", "--keep-going", "stops.tvs"}, 3},
+      {{"--keep-going", "stops.tvs"}, 0},
+      {{"--strict", "unread.tvs"}, 3},
+      {{"--strict", "tips.tvs", "clean.tvs"}, 0},
+      {{"--strict", "stops.tvs", "missing.tvs"}, 1},  // a failed file comes first
+  };
+  for (const auto& c : cases) {
+    ProgramRun run = Run(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1] << "\n" << run.err;
+  }
+}
+
+TEST_F(CommandLine, DiffWritesNoOutputs) {
+  Put("a.tvs", "x = 1\n");
+  Put("a_conv.tvs", "finished by hand\n");
+  // With no outputs written, the converted file may be converted too.
+  ProgramRun run = Run({"--diff", "-o", "out", "a.tvs", "a_conv.tvs", "-"}, "y = 2\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs", "a_conv.tvs"}));
+  EXPECT_EQ(Get("a_conv.tvs"), "finished by hand\n");
+  EXPECT_NE(run.out.rfind("y = 2\n", 0), 0u);  // standard input's conversion is no output either
+}
+
+TEST_F(CommandLine, ReviewFilesAreWrittenBesideTheOutputs) {
+  Put("a.tvs", kStopping);
+  ProgramRun run = Run({"--report-file", "list.txt", "--json=run.json", "--html", "page.html",
+                        "--keep-going", "-q", "a.tvs"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"a.tvs", "a_conv.tvs", "list.txt", "page.html", "run.json"}));
+  EXPECT_NE(Get("run.json"), "");
+  EXPECT_EQ(Run({"--report", "a.tvs"}).status, 0);
+
+  // A file that cannot be created fails the run, not the conversion.
+  std::remove(Path("a_conv.tvs").c_str());
+  run = Run({"--json", "no/such/folder/run.json", "a.tvs"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Unable to Open file no/such/folder/run.json\n"), std::string::npos);
+  EXPECT_TRUE(Exists("a_conv.tvs"));
+}
+
+// A terminal shows files done of the total and the current file, rewritten in place, erased
+// before a report and at the end; anything else gets no such line.
+TEST_F(CommandLine, ProgressOnlyOnATerminalAndForLongRuns) {
+  Folder("many");
+  for (int i = 0; i < 201; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "many/f%03d.tvs", i);
+    if (i == 100)
+      Link("missing.tvs", name);
+    else
+      Put(name, "x = 1\n");
+  }
+  ProgramRun plain = Run({"-q", "many"});
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_EQ(plain.err, "Unable to open many/f100.tvs\n");
+
+  auto on_terminal = [&](const std::vector<std::string>& args) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master, 0);
+    EXPECT_EQ(grantpt(master), 0);
+    EXPECT_EQ(unlockpt(master), 0);
+    int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    EXPECT_GE(terminal, 0);
+    std::string shown;
+    // The terminal's buffer is small: it is read while the program runs, until it is closed.
+    std::thread reader([&] {
+      char chunk[4096];
+      for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;) shown.append(chunk, n);
+    });
+    RunProgram(dir_, args, std::nullopt, terminal);
+    close(terminal);
+    reader.join();
+    close(master);
+    return shown;
+  };
+  std::string shown = on_terminal({"-q", "many"});
+  EXPECT_NE(shown.find("\r\033[Kconverting 0/201: many/f000.tvs"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\r\033[Kconverting 200/201: many/f200.tvs"), std::string::npos);
+  EXPECT_NE(shown.find("\r\033[KUnable to open many/f100.tvs\r\n"), std::string::npos);
+  EXPECT_EQ(shown.substr(shown.size() - 4), "\r\033[K");
+
+  std::remove(Path("many/f200.tvs").c_str());
+  EXPECT_EQ(on_terminal({"-q", "many"}), "Unable to open many/f100.tvs\r\n");
+}

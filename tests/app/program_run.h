@@ -1,0 +1,80 @@
+// Runs the real program as a user would: arguments, a working folder, standard input from a pipe
+// (or /dev/null), and what it printed on standard output and standard error.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+
+extern char** environ;
+
+struct ProgramRun {
+  int status = -1;  // the exit status; -1 when the program did not exit normally
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs the program with `args` in `folder`; `input`, when given, is written into a pipe that is
+// the program's standard input. `stderr_fd`, when not -1, is the program's standard error
+// instead of a file (a terminal, for instance); `err` then stays empty.
+inline ProgramRun RunProgram(const std::string& folder, const std::vector<std::string>& args,
+                             const std::optional<std::string>& input = std::nullopt,
+                             int stderr_fd = -1) {
+  std::vector<std::string> argv_text = {TVSLCONV_EXECUTABLE};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : argv_text) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  int pipe_fds[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  if (input) {
+    if (pipe(pipe_fds) != 0) return {};
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], 0);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
+  posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
+  posix_spawn_file_actions_adddup2(&actions, stderr_fd >= 0 ? stderr_fd : fileno(err), 2);
+  pid_t pid = -1;
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ProgramRun run;
+  if (input) {
+    close(pipe_fds[0]);
+    if (spawned == 0) {
+      // A program that stopped reading early must not end the test.
+      void (*previous_sigpipe)(int) = std::signal(SIGPIPE, SIG_IGN);
+      for (size_t at = 0; at < input->size();) {
+        ssize_t n = write(pipe_fds[1], input->data() + at, input->size() - at);
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+      }
+      std::signal(SIGPIPE, previous_sigpipe);
+    }
+    close(pipe_fds[1]);
+  }
+  if (spawned == 0) {
+    int wait_status = 0;
+    waitpid(pid, &wait_status, 0);
+    if (WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
+  }
+  run.out = StreamText(out);
+  run.err = StreamText(err);
+  std::fclose(out);
+  std::fclose(err);
+  return run;
+}
