@@ -124,9 +124,9 @@ bool OpenFileOutput(OutputFile& out, KeptIntact& kept, const PlannedFile& file) 
 }
 
 bool CommitFileOutput(OutputFile& out, KeptIntact& kept, bool complete, BackupMode backup,
-                      std::string& backup_path) {
+                      std::string& backup_path, CommitFailure& failure) {
   out.keep_intact = std::move(kept.paths);
-  bool committed = CommitOutput(out, complete, backup, &backup_path);
+  bool committed = CommitOutput(out, complete, backup, &backup_path, &failure);
   kept.paths = std::move(out.keep_intact);
   return committed;
 }
@@ -171,11 +171,18 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     result.line_map = LineMap(out);
   }
   if (settings.write_outputs) {
-    bool written =
-        to_console ? std::fflush(settings.console) == 0 && !out.failed
-                   : CommitFileOutput(out_file, kept, !out.failed, settings.backup, result.backup);
+    CommitFailure failure = CommitFailure::kNone;
+    bool written = to_console ? std::fflush(settings.console) == 0 && !out.failed
+                              : CommitFileOutput(out_file, kept, !out.failed, settings.backup,
+                                                 result.backup, failure);
     if (!written) {
-      Report(reporter, kOutputNotWritten, planned.output.c_str());
+      // A backup that would replace a source, a folder or a file the user may not write: the
+      // output is refused as one that cannot be created.
+      if (failure == CommitFailure::kRefused) {
+        ReportOutputNotCreated(reporter, settings.style, planned.output);
+      } else {
+        Report(reporter, kOutputNotWritten, planned.output.c_str());
+      }
       return;
     }
   }
