@@ -316,3 +316,49 @@ TEST_F(CommandLine, ProgressOnlyOnATerminalAndForLongRuns) {
   std::remove(Path("many/f200.tvs").c_str());
   EXPECT_EQ(on_terminal({"-q", "many"}), "Unable to open many/f100.tvs\r\n");
 }
+
+// Running again over finished outputs keeps them: a changed one as a backup, an unchanged one as
+// it was; the summary and the review list say so.
+TEST_F(CommandLine, RunningAgainKeepsWhatItReplaces) {
+  Put("a.tvs", "x = 1\n");
+  ASSERT_EQ(Run({"-q", "a.tvs"}).status, 0);
+  ASSERT_EQ(Get("a_conv.tvs"), "x = 1\n");
+
+  // Unchanged: no backup, nothing said of one.
+  ProgramRun run = Run({"a.tvs"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs", "a_conv.tvs"}));
+  EXPECT_EQ(run.err.find("backup"), std::string::npos) << run.err;
+
+  // Finished by hand: kept as .bak, and the summary and the review list name it.
+  Put("a_conv.tvs", "finished by hand\n");
+  run = Run({"--report", "a.tvs"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Get("a_conv.tvs.bak"), "finished by hand\n");
+  EXPECT_EQ(Get("a_conv.tvs"), "x = 1\n");
+  EXPECT_NE(run.err.find("1 backup written"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("a_conv.tvs: the old output was kept as a_conv.tvs.bak"),
+            std::string::npos)
+      << run.out;
+
+  // Numbered backups keep every version; --no-backup keeps none.
+  Put("a_conv.tvs", "second edit\n");
+  EXPECT_EQ(Run({"-q", "--backup=numbered", "a.tvs"}).status, 0);
+  Put("a_conv.tvs", "third edit\n");
+  EXPECT_EQ(Run({"-q", "--backup=numbered", "a.tvs"}).status, 0);
+  EXPECT_EQ(Get("a_conv.tvs.~1~"), "second edit\n");
+  EXPECT_EQ(Get("a_conv.tvs.~2~"), "third edit\n");
+  Put("a_conv.tvs", "fourth edit\n");
+  EXPECT_EQ(Run({"-q", "--no-backup", "a.tvs"}).status, 0);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs", "a_conv.tvs", "a_conv.tvs.bak",
+                                                 "a_conv.tvs.~1~", "a_conv.tvs.~2~"}));
+
+  // A source named like the backup is never replaced: the output is refused.
+  Put("b.tvs", "y = 2\n");
+  Put("b_conv.tvs", "finished\n");
+  Put("b_conv.tvs.bak", "a source of its own\n");
+  run = Run({"-q", "b.tvs", "b_conv.tvs.bak"});
+  EXPECT_EQ(Get("b_conv.tvs.bak"), "a source of its own\n");
+  EXPECT_EQ(Get("b_conv.tvs"), "finished\n");
+  EXPECT_NE(run.err.find("Unable to Open file b_conv.tvs\n"), std::string::npos) << run.err;
+}
