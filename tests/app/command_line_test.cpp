@@ -197,7 +197,7 @@ TEST_F(CommandLine, FoldersAreWalkedInOrderWithoutOutputsOrLoops) {
 TEST_F(CommandLine, StandardInputToStandardOutputThroughAPipe) {
   for (const char* source : {"x = 1\nCIRCLE 0,0,0,5\n", "x = 1\r\nCIRCLE 0,0,0,5\r\n"}) {
     Put("f.tvs", source);
-    ASSERT_EQ(Run({"f.tvs"}).status, 0);
+    ASSERT_EQ(Run({"--no-backup", "f.tvs"}).status, 0);
     std::string as_file = Get("f_conv.tvs");
     ProgramRun run = Run({"-"}, source);
     EXPECT_EQ(run.status, 0);
