@@ -324,26 +324,29 @@ void AppendFileTable(std::string& page, const RunResult& run, const std::vector<
   page += "</tbody></table></div>\n</section>\n";
 }
 
-// The data a file's view is built from: source and output lines, the rows, and per review point
-// its row, kind, output line and source line (its message is taken from the point list).
-void AppendViewData(std::string& page, size_t index, const FileResult& file) {
+// The data a file's view is built from, on one line: source and output lines, the rows, and per
+// review point its row, kind, output line and source line (its message is taken from the point
+// list). A file without a view has null.
+void AppendViewData(std::string& page, const FileResult& file) {
+  if (!HasView(file)) {
+    page += "null";
+    return;
+  }
   std::vector<std::string_view> source = SplitLines(file.source_text);
   std::vector<std::string_view> output = SplitLines(file.output_text);
   ViewRows view = GroupViewRows(static_cast<int>(source.size()), static_cast<int>(output.size()),
                                 file.line_map, file.record.review);
-  page += "<script type=\"application/json\" id=\"";
-  AppendFileId(page, index);
-  page += "-data\">{\"s\":[";
+  page += "{\"s\":[";
   for (size_t i = 0; i < source.size(); ++i) {
     if (i) page += ',';
     AppendJsonString(page, DisplayText(source[i]));
   }
-  page += "],\n\"o\":[";
+  page += "],\"o\":[";
   for (size_t i = 0; i < output.size(); ++i) {
     if (i) page += ',';
     AppendJsonString(page, DisplayText(output[i]));
   }
-  page += "],\n\"r\":[";
+  page += "],\"r\":[";
   for (size_t r = 0; r < view.rows.size(); ++r) {
     const ViewRow& row = view.rows[r];
     page += r ? ",[" : "[";
@@ -358,7 +361,7 @@ void AppendViewData(std::string& page, size_t index, const FileResult& file) {
     }
     page += ']';
   }
-  page += "],\n\"p\":[";
+  page += "],\"p\":[";
   const std::vector<ReviewPoint>& review = file.record.review;
   for (size_t i = 0; i < review.size(); ++i) {
     page += i ? ",[" : "[";
@@ -371,7 +374,7 @@ void AppendViewData(std::string& page, size_t index, const FileResult& file) {
     AppendNumber(page, review[i].source_line);
     page += ']';
   }
-  page += "]}</script>\n";
+  page += "]}";
 }
 
 void AppendFileSection(std::string& page, size_t index, const FileResult& file,
@@ -434,21 +437,16 @@ void AppendFileSection(std::string& page, size_t index, const FileResult& file,
       AppendFileId(page, index);
       page += "-l";
       AppendNumber(page, p);
-      page += "\" data-f=\"";
-      AppendNumber(page, static_cast<long long>(index));
-      page += "\" data-p=\"";
-      AppendNumber(page, p);
-      page += "\" data-k=\"";
-      page += KindName(kind);
+      // Lean markup: a run over thousands of files lists tens of thousands of points.
       page += "\"><a href=\"";
       AppendPointLink(page, index, p);
-      page += "\">";
-      AppendBadge(page, kind);
-      page += " <span class=\"loc\" title=\"source line &rarr; output line\">line ";
+      page += "\"><b>";
+      page += KindName(kind);
+      page += "</b> line ";
       AppendNumber(page, point.source_line);
       page += " &rarr; ";
       AppendNumber(page, point.output_line);
-      page += "</span></a> ";
+      page += "</a> ";
       if (p == facts.stop_point) {
         page += "<span class=\"why\">Stopped here: ";
         AppendText(page, file.record.stop_reason);
@@ -456,7 +454,7 @@ void AppendFileSection(std::string& page, size_t index, const FileResult& file,
       }
       page += "<span class=\"msg\">";
       AppendText(page, point.message);
-      page += "</span> <code class=\"stmt\">";
+      page += "</span> <code>";
       AppendText(page, point.statement);
       page += "</code></li>\n";
     }
@@ -468,7 +466,6 @@ void AppendFileSection(std::string& page, size_t index, const FileResult& file,
     page +=
         "-view\"><noscript><p class=\"noscript\">The side-by-side view needs JavaScript; the "
         "list of review points above works without it.</p></noscript></div>\n";
-    AppendViewData(page, index, file);
   }
   page += "</div>\n</details>\n";
 }
@@ -495,13 +492,24 @@ void WriteReviewPage(std::FILE* out, const RunResult& run) {
 
   page +=
       "<section id=\"views\">\n<h2>Each source statement beside what it became</h2>\n"
+      "<p class=\"muted\">A review point's <span class=\"loc\">line 12 &rarr; 15</span> is its "
+      "statement's source line and the output line where what it became starts.</p>\n"
       "<noscript><p class=\"noscript\">The side-by-side views need JavaScript. The summary, the "
       "file table and each file's list of review points work without it.</p></noscript>\n";
   for (size_t i = 0; i < run.files.size(); ++i) {
     AppendFileSection(page, i, run.files[i], facts[i]);
     if (page.size() >= kFlushSize) Flush(out, page);
   }
-  page += "</section>\n</main>\n<script>";
+  // The views' data in one block after everything it serves: a block in between each file's
+  // section would make the browser lay out the growing page again and again while it loads. One
+  // file a line, in the run's order, so that a file's view parses only its own line.
+  page += "</section>\n</main>\n<script type=\"application/json\" id=\"views-data\">[\n";
+  for (size_t i = 0; i < run.files.size(); ++i) {
+    AppendViewData(page, run.files[i]);
+    page += i + 1 < run.files.size() ? ",\n" : "\n";
+    if (page.size() >= kFlushSize) Flush(out, page);
+  }
+  page += "]</script>\n<script>";
   page += ReviewPageScript();
   page += "</script>\n</body>\n</html>\n";
   Flush(out, page);

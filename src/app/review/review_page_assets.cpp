@@ -52,16 +52,20 @@ main{padding:4px 20px 60px}
 .muted,.loc{color:var(--muted)}
 .count{color:var(--muted);font-weight:400}
 .tablebox{max-height:38vh;overflow:auto;border:1px solid var(--line);border-radius:6px}
-#filetable{border-collapse:collapse;width:100%;font-variant-numeric:tabular-nums}
-#filetable th,#filetable td{padding:3px 10px;border-bottom:1px solid var(--soft);text-align:left;white-space:nowrap}
+#filetable{display:block;min-width:1080px;font-variant-numeric:tabular-nums}
+#filetable thead,#filetable tbody{display:block}
+#filetable tr{display:grid;grid-template-columns:3.6em minmax(10em,1fr) minmax(10em,1fr) 7.8em 4.6em 6.4em 8.8em 6.6em 6.8em 4.4em 7.8em;align-items:center;border-bottom:1px solid var(--soft)}
+#filetable tbody tr{content-visibility:auto;contain-intrinsic-size:auto 27px}
+#filetable th,#filetable td{padding:3px 8px;text-align:left;white-space:nowrap;min-width:0}
 #filetable td.num,#filetable th.num{text-align:right}
 #filetable td.zero{color:transparent}
-#filetable thead th{position:sticky;top:0;background:var(--panel);z-index:1;border-bottom:1px solid var(--line)}
+#filetable thead{position:sticky;top:0;background:var(--panel);z-index:1}
+#filetable thead tr{border-bottom:1px solid var(--line)}
 #filetable th button{font:inherit;font-weight:600;color:inherit;background:none;border:0;padding:0;cursor:pointer}
 #filetable th[aria-sort=descending] button::after{content:" \25BE"}#filetable th[aria-sort=ascending] button::after{content:" \25B4"}
 #filetable tbody tr:hover{background:var(--soft)}
-#filetable td.path{white-space:normal}
-details.file{border:1px solid var(--line);border-radius:6px;margin:8px 0}
+#filetable td.path{white-space:normal;overflow-wrap:anywhere}
+details.file{border:1px solid var(--line);border-radius:6px;margin:8px 0;content-visibility:auto;contain-intrinsic-size:auto 36px}
 details.file>summary{cursor:pointer;padding:6px 12px;background:var(--panel);border-radius:6px;display:flex;flex-wrap:wrap;align-items:center;gap:4px 10px}
 details.file[open]>summary{border-bottom:1px solid var(--line);border-radius:6px 6px 0 0}
 details.file>summary .path{font-weight:600}
@@ -72,6 +76,9 @@ details.file>summary .pts{display:inline-flex;gap:4px;margin-left:auto}
 ol.points{margin:.3em 0 .8em;padding-left:2.6em;max-height:12.5em;overflow:auto}
 ol.points li{margin:1px 0;padding:1px 4px;border-radius:4px}
 ol.points li.current{background:color-mix(in srgb,var(--k) 16%,transparent)}
+ol.points li>a>b{display:inline-block;padding:0 .5em;margin-right:.3em;border-radius:999px;font-size:12px;line-height:1.6;color:var(--k);
+background:color-mix(in srgb,var(--k) 13%,transparent);border:1px solid color-mix(in srgb,var(--k) 45%,transparent)}
+ol.points li>a{color:var(--muted)}ol.points li>a:hover{color:var(--link)}
 ol.points code{color:var(--muted);white-space:pre-wrap;overflow-wrap:anywhere}
 .why{color:var(--stopped);font-weight:600}
 table.sbs{width:100%;border-collapse:collapse;table-layout:fixed;font:12.5px/1.5 var(--mono);tab-size:8}
@@ -115,7 +122,17 @@ constexpr char kScript[] = R"js(
   window.addEventListener('resize', barHeight);
 
   // Side-by-side views, built from the file's JSON block the first time the file is opened.
-  var rendered = {};
+  var rendered = {}, dataLines = null;
+  // The views' data holds one file a line: "[", then each file's object followed by a comma but
+  // the last, then "]".
+  function dataLine(f) {
+    if (!dataLines) {
+      var block = $('views-data');
+      dataLines = block ? block.textContent.split('\n') : [];
+    }
+    var text = dataLines[+f + 1] || 'null';
+    return text.charAt(text.length - 1) === ',' ? text.slice(0, -1) : text;
+  }
   function line(n, text) {
     var e = el('div', 'l', text === undefined ? '' : text);
     e.setAttribute('data-n', n);
@@ -124,15 +141,16 @@ constexpr char kScript[] = R"js(
   function render(f) {
     if (rendered[f]) return;
     rendered[f] = true;
-    var box = $('f' + f + '-view'), block = $('f' + f + '-data');
-    if (!box || !block) return;
+    var box = $('f' + f + '-view');
+    if (!box) return;
     var d;
-    try { d = JSON.parse(block.textContent); } catch (err) {
+    try { d = JSON.parse(dataLine(f)); } catch (err) {
       box.replaceChildren(el('p', 'noscript', 'The data of this view could not be read.'));
       return;
     }
     var items = $('f' + f).querySelectorAll('li.pt');
     var byRow = {};
+    if (!d) return;
     d.p.forEach(function (p, i) { (byRow[p[0]] = byRow[p[0]] || []).push(i); });
     var table = el('table', 'sbs');
     var cols = el('colgroup');
@@ -160,17 +178,19 @@ constexpr char kScript[] = R"js(
       });
       var tr = el('tr', 'seg' + (top >= 0 ? ' k-' + KINDS[top] : ''));
       tr.id = 'f' + f + '-r' + i;
-      var a = el('td', 'src'), b = el('td', 'out'), n, q;
+      var a = el('td', 'src'), b = el('td', 'out'), n, q, blank = true;
       for (n = r[0]; n <= r[1]; n++) a.append(line(n, d.s[n - 1]));
       for (q = 2; q + 1 < r.length; q += 2) {
         for (n = r[q]; n <= r[q + 1]; n++) {
           var l = line(n, d.o[n - 1]);
           if (marks[n]) l.className = 'l at k-' + marks[n];
+          if (/\S/.test(l.textContent)) blank = false;
           b.append(l);
         }
       }
       if (r[1] < r[0]) a.className = 'src none';
-      if (r.length < 4) { b.className = 'out none'; b.title = 'This statement wrote nothing.'; }
+      // A dropped statement leaves nothing but, at most, its empty line.
+      if (blank) { b.className = 'out none'; b.title = 'This statement wrote nothing.'; }
       tr.append(a, b);
       tb.append(tr);
     });
@@ -184,16 +204,20 @@ constexpr char kScript[] = R"js(
   }, true);
 
   // Review points in page order; n and p move between those of the kinds shown.
+  // A point's item is "f<file>-l<point>", its row "f<file>-p<point>", its kind its k- class.
   var points = Array.prototype.slice.call(doc.querySelectorAll('li.pt'));
+  function fileOf(li) { return li.id.slice(1, li.id.indexOf('-')); }
+  function numberOf(li) { return li.id.slice(li.id.indexOf('-l') + 2); }
+  function kindOf(li) { return /\bk-([a-z-]+)/.exec(li.className)[1]; }
   var current = -1, where = $('where');
-  function shown(li) { return !body.classList.contains('hide-' + li.getAttribute('data-k')); }
+  function shown(li) { return !body.classList.contains('hide-' + kindOf(li)); }
   function markCurrent() {
     var old = doc.querySelectorAll('.current');
     for (var i = 0; i < old.length; i++) old[i].classList.remove('current');
     if (current < 0) return;
     var li = points[current];
     li.classList.add('current');
-    var row = $('f' + li.getAttribute('data-f') + '-p' + li.getAttribute('data-p'));
+    var row = $('f' + fileOf(li) + '-p' + numberOf(li));
     if (row) row.classList.add('current');
   }
   function showWhere() {
@@ -208,7 +232,7 @@ constexpr char kScript[] = R"js(
   }
   function showPoint(i) {
     current = i;
-    var li = points[i], f = li.getAttribute('data-f'), p = li.getAttribute('data-p');
+    var li = points[i], f = fileOf(li), p = numberOf(li);
     openFile(f);
     markCurrent();
     showWhere();
@@ -293,7 +317,7 @@ constexpr char kScript[] = R"js(
 
   // At the start: the place the address names, or else the file of the first review point opened.
   showWhere();
-  if (!go(location.hash) && points.length) openFile(points[0].getAttribute('data-f'));
+  if (!go(location.hash) && points.length) openFile(fileOf(points[0]));
 
   // #selftest: where the parts of the first screen lie, for the page's own tests.
   if (location.hash === '#selftest') {
