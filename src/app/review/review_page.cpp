@@ -25,13 +25,17 @@ struct FileFacts {
   int stop_point = -1;  // the review point where the conversion stopped, -1 when none
 };
 
+// The kind of a review point as an index of the kinds' tables (a point always has a kind; one
+// without would count as the last).
+int KindOf(const ReviewPoint& point) {
+  return std::min(static_cast<int>(point.kind), kReviewKindCount - 1);
+}
+
 FileFacts FactsOf(const FileResult& file) {
   FileFacts facts;
   const std::vector<ReviewPoint>& review = file.record.review;
   for (size_t i = 0; i < review.size(); ++i) {
-    int kind = static_cast<int>(review[i].kind);
-    if (kind < 0 || kind >= kReviewKindCount) continue;
-    ++facts.counts[kind];
+    ++facts.counts[KindOf(review[i])];
     ++facts.total;
     if (facts.stop_point < 0 && review[i].kind == ReviewKind::kStopped &&
         file.record.outcome != FileOutcome::kConverted &&
@@ -162,8 +166,11 @@ void AppendBar(std::string& page, const KindCounts& counts) {
 
 void AppendSummary(std::string& page, const RunResult& run, const std::vector<FileFacts>& facts,
                    int total_points) {
-  std::array<int, 5> by_status{};
-  for (const FileResult& file : run.files) ++by_status[static_cast<int>(file.status)];
+  constexpr std::array<FileStatus, 5> kStatuses = {FileStatus::kConverted, FileStatus::kStopped,
+                                                   FileStatus::kInterrupted, FileStatus::kFailed,
+                                                   FileStatus::kSkipped};
+  std::array<int, kStatuses.size()> by_status{};
+  for (const FileResult& file : run.files) ++by_status[static_cast<size_t>(file.status)];
   page += "<main>\n<section id=\"summary\">\n<h1>Review of ";
   AppendPlural(page, static_cast<long long>(run.files.size()), "file", "files");
   page += "</h1>\n<p class=\"lead\"><b>";
@@ -171,12 +178,9 @@ void AppendSummary(std::string& page, const RunResult& run, const std::vector<Fi
   page += "</b> ";
   page += run.files.size() == 1 ? "file" : "files";
   page += ":";
-  constexpr std::array<FileStatus, 5> kStatuses = {FileStatus::kConverted, FileStatus::kStopped,
-                                                   FileStatus::kInterrupted, FileStatus::kFailed,
-                                                   FileStatus::kSkipped};
   bool first_status = true;
   for (FileStatus status : kStatuses) {
-    int n = by_status[static_cast<int>(status)];
+    int n = by_status[static_cast<size_t>(status)];
     if (n == 0) continue;
     page += first_status ? " " : ", ";
     first_status = false;
@@ -249,7 +253,7 @@ void AppendSummary(std::string& page, const RunResult& run, const std::vector<Fi
     const std::vector<ReviewPoint>& review = run.files[i].record.review;
     if (review.empty() || !HasView(run.files[i])) continue;
     const ReviewPoint& point = review.front();
-    int kind = static_cast<int>(point.kind);
+    int kind = KindOf(point);
     page += "<p class=\"first k-";
     page += KindName(kind);
     page += "\">First review point: <a id=\"first\" href=\"";
@@ -367,7 +371,7 @@ void AppendViewData(std::string& page, const FileResult& file) {
     page += i ? ",[" : "[";
     AppendNumber(page, view.point_row[i]);
     page += ',';
-    AppendNumber(page, std::min(static_cast<int>(review[i].kind), kReviewKindCount - 1));
+    AppendNumber(page, KindOf(review[i]));
     page += ',';
     AppendNumber(page, review[i].output_line);
     page += ',';
@@ -429,7 +433,7 @@ void AppendFileSection(std::string& page, size_t index, const FileResult& file,
     page += "<ol class=\"points\">\n";
     for (size_t i = 0; i < review.size(); ++i) {
       const ReviewPoint& point = review[i];
-      int kind = std::min(static_cast<int>(point.kind), kReviewKindCount - 1);
+      int kind = KindOf(point);
       int p = static_cast<int>(i);
       page += "<li class=\"pt k-";
       page += KindName(kind);

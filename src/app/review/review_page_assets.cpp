@@ -50,6 +50,7 @@ main{padding:4px 20px 60px}
 .first{margin:.5em 0;padding:6px 12px;border:1px solid var(--line);border-radius:6px;background:color-mix(in srgb,var(--k) 8%,var(--bg));border-left:4px solid var(--k)}
 .first .msg{color:var(--fg)}
 .muted,.loc{color:var(--muted)}
+#views>p.muted{margin:-.3em 0 .6em}
 .count{color:var(--muted);font-weight:400}
 .tablebox{max-height:38vh;overflow:auto;border:1px solid var(--line);border-radius:6px}
 #filetable{display:block;min-width:1080px;font-variant-numeric:tabular-nums}

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/paths.h"
 #include "app/review/review_page.h"
 #include "app/run_result.h"
 #include "base/writer.h"
@@ -32,7 +33,7 @@ inline FileResult ConvertedFile(ConverterState& run, const std::string& name,
                                 std::string_view source) {
   FileResult file;
   file.source = name;
-  file.output = name + "_conv";
+  file.output = OutputPathFor(name);
   Writer out;
   out.crlf = UsesCrlf(source);
   file.record = ConvertFile(run, {}, source, out);

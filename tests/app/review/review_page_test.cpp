@@ -210,7 +210,8 @@ TEST(ReviewPage, NothingInAMacroBecomesMarkupOrEndsItsScriptBlock) {
   std::string page = PageOf(run);
   EXPECT_EQ(Occurrences(page, "<script>alert"), 0);
   EXPECT_EQ(Occurrences(page, "<b>bold"), 0);
-  EXPECT_GT(Occurrences(page, "&lt;b&gt;bold&lt;/b&gt;.tvs"), 2);  // summary, table, file
+  EXPECT_EQ(Occurrences(page, "&lt;b&gt;bold&lt;/b&gt;.tvs"), 2);       // first point, file section
+  EXPECT_EQ(Occurrences(page, "&lt;b&gt;bold&lt;/<wbr>b&gt;.tvs"), 1);  // the table breaks at "/"
   EXPECT_GT(Occurrences(page, "&lt;/script&gt;&lt;script&gt;alert(2)"), 0);
   // The page's own scripts only: the early one, the views' data and the last.
   EXPECT_EQ(Occurrences(page, "<script"), 3);
