@@ -111,7 +111,8 @@ inline std::vector<std::string> RecordDisagreements(std::string_view source, con
       if (SourceLineOf(out, static_cast<int>(i) + 1) != point.source_line) continue;
       tip = tip || Contains(lines[i], kTip);
       warning = warning || Contains(lines[i], kNotImplemented);
-      size_t start = lines[i].find_first_not_of(" \t");
+      // The statement's indentation is copied as read: any white space but the line feed.
+      size_t start = lines[i].find_first_not_of(" \t\v\f\r");
       copy = copy || (start != std::string::npos && (lines[i].compare(start, 2, "//") == 0 ||
                                                      lines[i].compare(start, 3, "REM") == 0));
     }
