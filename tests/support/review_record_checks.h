@@ -58,13 +58,26 @@ inline bool Contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
 }
 
+// True when the source could spell `text` itself, in any letter case: once the converters have
+// dropped what unquoted arguments and joined lines lose (control characters and backslashes).
+inline bool SourceSpells(std::string_view source, std::string_view text) {
+  std::string kept;
+  for (char c : source) {
+    if (static_cast<unsigned char>(c) < ' ' || c == '\\' || c == 127) continue;
+    kept += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  std::string wanted(text);
+  for (char& c : wanted) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return Contains(kept, wanted);
+}
+
 inline std::string At(int output_line) {
   return "output line " + std::to_string(output_line) + ": ";
 }
 
 // The disagreements between a converted file's text (`out`) and its record. `source` is the
-// source as converted: a source that holds the note texts itself may copy them into the output
-// without a review point, so the notes are then not traced back to points.
+// source as converted: a source that could spell the note texts itself may have them copied into
+// the output without a review point, so the notes are then not traced back to points.
 inline std::vector<std::string> RecordDisagreements(std::string_view source, const Writer& out,
                                                     const FileRecord& record) {
   std::vector<std::string> faults;
@@ -78,7 +91,8 @@ inline std::vector<std::string> RecordDisagreements(std::string_view source, con
     }
     return kind;
   };
-  const bool source_has_notes = Contains(source, kTip) || Contains(source, kNotImplemented);
+  const bool source_has_notes =
+      SourceSpells(source, "CONVERSION TIP") || SourceSpells(source, "been implemented");
   for (size_t i = 0; i < finished && !source_has_notes; ++i) {
     int line = static_cast<int>(i) + 1;
     int source_line = SourceLineOf(out, line);
