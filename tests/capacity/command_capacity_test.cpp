@@ -2,7 +2,9 @@
 // the 52 slots of the longest signature, the 100 kind bytes of a repeating one, the text copies
 // that fill the argument area, the 14 characters of an option slot and the 49 of a saved GETCUR
 // text. The collector's own tests (tests/source/collector_test.cpp) check the same bounds on
-// signatures written for them; these use the commands of the table.
+// signatures written for them, these use the commands of the table; the option list's and
+// GETCUR's own tests (tests/convert/control/) take texts well past their slots, these the last
+// character that fits and the first that does not.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,4 +116,28 @@ TEST(CommandCapacity, SavedCursorTextOf49Characters) {
         "// GETCUR \"p\", 1, 2, " + text + "\nGETCUR \"p\", 1, 2, " + std::string(49, 'a') + "\n");
     EXPECT_EQ(std::string(f.run.options.saved_cursor_args[0].data()), std::string(49, 'a'));
   }
+}
+
+// SET takes a name, a word and repeating reals: the two copies go down from the area's high end,
+// the reals up from its low end, and the hundred kind bytes end the statement long before the two
+// meet (98 reals take 784 bytes, two copies of 251 characters 504 of the 3001); where they do
+// meet, on signatures no command has, tests/source/collector_test.cpp shows.
+TEST(CommandCapacity, RealsAndCopiesShareTheArgumentArea) {
+  const std::string head = std::string(251, 'n') + ", " + std::string(251, 'w') + ", ";
+  Collected s("SET", head + Arguments(98, "1.5") + "\n");
+  ASSERT_EQ(s.count, 100);
+  const ArgumentStack& args = s.file->args;
+  const char* lowest_copy = args.records[2].text_copy;
+  ASSERT_NE(lowest_copy, nullptr);
+  EXPECT_EQ(args.records[1].text_copy, args.area + kArgumentAreaHighEnd - 252);
+  EXPECT_EQ(lowest_copy, args.area + kArgumentAreaHighEnd - 2 * 252);
+  for (int i = 3; i <= 100; ++i) {
+    ASSERT_NE(args.records[i].real_value, nullptr) << i;
+    EXPECT_EQ(*args.records[i].real_value, 1.5) << i;
+    EXPECT_LT(reinterpret_cast<const char*>(args.records[i].real_value + 1), lowest_copy) << i;
+  }
+  EXPECT_EQ(CheckedConversion("SET " + head + Arguments(98, "1.5") + "\n").Kinds(),
+            std::vector<ReviewKind>{});
+  EXPECT_EQ(CheckedConversion("SET " + head + Arguments(99, "1.5") + "\n").Kinds(),
+            std::vector<ReviewKind>{ReviewKind::kNotConverted});
 }

@@ -3,12 +3,13 @@
 // statement fails and is kept as a comment, is cut, or the file stops), with the pools checking
 // their lists on every operation. The sanitizer run catches any write past a buffer.
 //
-// Bounds tested on their own elsewhere, not repeated here: the word buffer of the reader
-// (tests/source/reader_test.cpp), records, kind bytes, text copies and reals meeting in the
-// argument area (tests/source/collector_test.cpp CapacitiesFailTheStatement and the tests after
-// it), 1000 labels (tests/source/directives_test.cpp FullLabelTableEndsTheFile and the golden
-// fixture recognition_ends), 50 parser states, 100 call slots, 23 declarators and 5 call
-// arguments of the translator (tests/expr/evaluator_test.cpp), a full symbol table
+// The pieces that hold these capacities have their own tests at the same bounds, not repeated
+// here: the reader's word buffer (tests/source/reader_test.cpp), records, kind bytes, text copies
+// and reals meeting in the argument area (tests/source/collector_test.cpp
+// CapacitiesFailTheStatement and the tests after it), 1000 labels
+// (tests/source/directives_test.cpp FullLabelTableEndsTheFile, and the golden fixture
+// recognition_ends), the translator's 50 parser states, 100 call slots, 23 declarators and 5 call
+// arguments (tests/expr/evaluator_test.cpp) and a full symbol table
 // (tests/expr/evaluator_variables_test.cpp ReportsWhatAFullTableCannotTake).
 #include <gtest/gtest.h>
 
