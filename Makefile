@@ -1,11 +1,13 @@
 # The two commands a new machine needs:
 #   make demo   builds the converter and converts the example macros under examples/
 #   make test   builds and runs every test, also under AddressSanitizer and UBSan
+# and for the fuzz targets under fuzz/ (clang and libFuzzer):
+#   make fuzz   runs each target FUZZ_SECONDS on every core (make fuzz FUZZ_SECONDS=600)
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all demo test deps build build-asan clean
+.PHONY: all demo test deps build build-asan clean fuzz
 
 all: build
 
@@ -41,3 +43,32 @@ test: build build-asan
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# Fuzzing: the targets built with clang, libFuzzer, AddressSanitizer and UBSan in their own folder,
+# each run for FUZZ_SECONDS with one worker per core from the committed corpus (the whole
+# conversion also from the golden sources and the examples) and the dictionary. New inputs stay in
+# $(FUZZ_BUILD)/fuzz/<target>/corpus and findings in .../findings: a finding stops the run; fix it,
+# and put its minimised input (the fuzzer's -minimize_crash=1) under fuzz/regressions/<target>/,
+# which every test run replays. Each target's log ends with the number of executions.
+FUZZ_BUILD   := build-fuzz
+FUZZ_SECONDS := 60
+FUZZ_TARGETS := convert evaluate collect
+
+$(FUZZ_BUILD)/CMakeCache.txt: | deps
+	@command -v clang++ >/dev/null 2>&1 || \
+	  { echo "make fuzz needs clang++ and libFuzzer: apt-get install clang libclang-rt-14-dev"; exit 1; }
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTVSL_FUZZ=ON
+
+fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  work=$(FUZZ_BUILD)/fuzz/$$t; mkdir -p $$work/corpus $$work/findings; \
+	  seeds=fuzz/corpus/$$t; [ $$t = convert ] && seeds="$$seeds tests/golden examples"; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s with $(JOBS) workers (log: $$work/fuzz.log)"; \
+	  $(FUZZ_BUILD)/tvsl_$${t}_fuzzer -fork=$(JOBS) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 -dict=fuzz/tvsl.dict \
+	    -artifact_prefix=$$work/findings/ $$work/corpus $$seeds </dev/null >$$work/fuzz.log 2>&1 || \
+	    { tail -n 30 $$work/fuzz.log; echo "finding in $$work/findings"; exit 1; }; \
+	  grep -E "^#[0-9]+:" $$work/fuzz.log | tail -n 1; \
+	done

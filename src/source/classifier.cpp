@@ -18,15 +18,16 @@ constexpr int kSplineCode = CommandCode("SPLINE");
 constexpr char kRejectedStatement[] = "%s\n";
 
 // Completes the StatementText, which holds `length` characters, with the rest of the line; lets
-// the translator judge a copy of it and writes it back: accepted with its own line end, rejected
-// with exactly one. True when accepted.
+// the translator judge a copy of it and writes it back: accepted as read, with its own line end
+// (and every byte 0, which ends the text the translator sees), rejected with exactly one.
+// True when accepted.
 bool EvaluateAndWrite(StatementInput& in, size_t length) {
   char* text = in.text.data();
-  ReadSourceLine(in.source, text + length, kStatementLimit - static_cast<int>(length));
+  length += ReadSourceLine(in.source, text + length, kStatementLimit - static_cast<int>(length));
   StatementText copy = in.text;
   bool accepted = EvaluateText(in.eval, copy.data()) != nullptr;
   if (accepted) {
-    WriteText(in.out, text);
+    WriteText(in.out, std::string_view(text, length));
   } else {
     size_t end = std::strlen(text);
     if (end > 0 && text[end - 1] == '\n') text[end - 1] = '\0';

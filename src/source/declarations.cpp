@@ -159,10 +159,9 @@ int ReadInitialValues(StatementInput& in, int type) {
   bool brace_expected = true;
   char* line = in.text.data();
   for (;;) {
-    if (!ReadSourceLine(in.source, line, kInitialValueLineLimit)) {
-      return Fail(in, DeclarationFault::kValuesNotEnclosed);
-    }
-    WriteText(in.out, line);
+    int length = ReadSourceLine(in.source, line, kInitialValueLineLimit);
+    if (length == 0) return Fail(in, DeclarationFault::kValuesNotEnclosed);
+    WriteText(in.out, std::string_view(line, static_cast<size_t>(length)));  // as read, bytes 0 too
     char* p = SkipBlanks(line);
     if (*p == '\0') continue;
     if (*p == '#') {
@@ -302,9 +301,11 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
   } else {
     type = DeclarationTypeOf(word);
     if (type == 0) return Fail(in, DeclarationFault::kMalformed);
-    if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return EndOfText(in, word);
+    int length = ReadSourceLine(in.source, text.data(), kDeclarationTextLimit);
+    if (length == 0) return EndOfText(in, word);
     Write(in.out, kKeywordWrittenBack, word);
-    for (const char* c = text.data(); *c; ++c) {
+    // Written as read, bytes 0 too: the declarators end at a byte 0, the line does not.
+    for (const char* c = text.data(); c < text.data() + length; ++c) {
       if (*c == '\r') {
         WriteText(in.out, kWrittenCarriageReturn);
       } else {

@@ -40,7 +40,8 @@ int HandleRem(StatementInput& in, const char* word) {
 
 int HandleOnGoto(StatementInput& in, const char* word) {
   char* text = in.text.data();
-  if (!ReadSourceLineCrlf(in.source, text, kOnTextLength)) {
+  int length = ReadSourceLineCrlf(in.source, text, kOnTextLength);
+  if (length == 0) {
     WriteText(in.out, word);  // the text ends after the keyword: it is kept as it was read
     return -1;
   }
@@ -49,7 +50,7 @@ int HandleOnGoto(StatementInput& in, const char* word) {
     return -1;
   }
   Write(in.out, kKeywordWrittenBack, word);
-  WriteText(in.out, text);
+  WriteText(in.out, std::string_view(text, static_cast<size_t>(length)));  // as read, bytes 0 too
   return -4;
 }
 

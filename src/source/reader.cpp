@@ -76,7 +76,7 @@ int ReadFolded(SourceReader& source, bool join_bare_lf) {
   return c;
 }
 
-bool ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) {
+int ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) {
   int stored = 0;
   while (stored < n) {
     int c = ReadFolded(source, join_bare_lf);
@@ -85,7 +85,7 @@ bool ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) 
     if (c == '\n') break;
   }
   buffer[stored] = '\0';
-  return stored > 0;
+  return stored;
 }
 
 }  // namespace
@@ -106,10 +106,10 @@ void UngetSourceChar(SourceReader& source, int c) {
   source.pushback[2] = c;
 }
 
-bool ReadSourceLine(SourceReader& source, char* buffer, int n) {
+int ReadSourceLine(SourceReader& source, char* buffer, int n) {
   return ReadLineWith(source, buffer, n, true);
 }
-bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
+int ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
   return ReadLineWith(source, buffer, n, false);
 }
 

@@ -31,11 +31,11 @@ int GetSourceChar(SourceReader& source);
 void UngetSourceChar(SourceReader& source, int c);
 
 // Stores up to n characters, stopping after a line feed or at the end; `buffer` needs n + 1 bytes.
-// False when nothing was stored.
-bool ReadSourceLine(SourceReader& source, char* buffer, int n);
+// The number of characters stored (a byte 0 among them too), 0 when nothing was stored.
+int ReadSourceLine(SourceReader& source, char* buffer, int n);
 // As ReadSourceLine, but a backslash joins two lines only when a lone carriage return stands
 // between it and the line end (a CR LF reads as one line feed, which this reader does not join).
-bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n);
+int ReadSourceLineCrlf(SourceReader& source, char* buffer, int n);
 
 // Reads a statement's first word into `buffer` (at least 2 bytes), copying the white space in front
 // of it to `out`; notes where the word begins (`word_start`) and starts the statement's output
