@@ -25,8 +25,10 @@ struct Random {
 
 // The variables every generated program declares or assigns in its first lines; expressions only
 // use these, so that no value is undefined where a statement needs one.
-constexpr std::array<std::string_view, 14> kScalars = {"x",  "y",  "z",  "r",  "w", "h", "a",
-                                                       "x1", "y1", "x2", "y2", "n", "i", "d"};
+constexpr std::array<std::string_view, 21> kScalars = {
+    "x",     "y",     "z",      "r",      "w",      "h",      "a",
+    "x1",    "y1",    "x2",     "y2",     "width",  "height", "radius",
+    "depth", "angle", "x_base", "y_base", "hole_r", "pitch",  "offset"};
 constexpr int kPointCount = 12;   // pts[12]
 constexpr int kCornerCount = 4;   // corner[4]
 constexpr int kLengthCount = 10;  // len[10]
@@ -37,6 +39,11 @@ constexpr std::array<std::string_view, 8> kLabelStems = {"OUTLINE", "HOLES", "LO
                                                          "NEXT",    "DONE",  "SUB",  "DIMS"};
 constexpr std::array<std::string_view, 10> kWords = {
     "bracket", "plate", "hole", "centre", "outline", "flange", "slot", "gear", "rib", "boss"};
+constexpr std::array<std::string_view, 8> kRemarks = {
+    "draw the outer outline of the",    "the holes are spaced evenly around the",
+    "move to the next position on the", "dimensions are in inches unless noted on the",
+    "check the clearance of the",       "mirror the profile about the centre line of the",
+    "the fillet radius matches the",    "bolt circle for the"};
 constexpr std::array<std::string_view, 6> kSettings = {"grid", "snap", "ortho",
                                                        "fill", "axes", "coords"};
 constexpr std::array<std::string_view, 4> kDropped = {"iREDRAW", "rLNENDP", "iAUTO", "uMACEND"};
@@ -58,19 +65,20 @@ struct Generator {
     ++statements;
   }
 
-  // A number as a macro writes one: small integers, one or two decimals, now and then negative.
+  // A number as a macro writes one: integers, a few decimals, now and then negative.
   std::string Number(bool may_be_negative = true) {
     char buffer[32];
-    int kind = random.Below(10);
-    int whole = random.Below(kind < 5 ? 20 : 400);
-    bool negative = may_be_negative && random.Chance(15);
-    if (kind < 6) {
-      std::snprintf(buffer, sizeof buffer, "%s%d", negative ? "-" : "", whole);
-    } else if (kind < 9) {
-      std::snprintf(buffer, sizeof buffer, "%s%d.%d", negative ? "-" : "", whole, random.Below(10));
+    int kind = random.Below(20);
+    int whole = random.Below(kind < 8 ? 20 : 400);
+    const char* sign = may_be_negative && random.Chance(15) ? "-" : "";
+    if (kind < 8) {
+      std::snprintf(buffer, sizeof buffer, "%s%d", sign, whole);
+    } else if (kind < 13) {
+      std::snprintf(buffer, sizeof buffer, "%s%d.%d", sign, whole, random.Below(10));
+    } else if (kind < 17) {
+      std::snprintf(buffer, sizeof buffer, "%s%d.%02d", sign, whole, random.Below(100));
     } else {
-      std::snprintf(buffer, sizeof buffer, "%s%d.%02d", negative ? "-" : "", whole,
-                    random.Below(100));
+      std::snprintf(buffer, sizeof buffer, "%s%d.%04d", sign, whole, random.Below(10000));
     }
     return buffer;
   }
@@ -149,12 +157,9 @@ struct Generator {
     return text;
   }
 
-  std::string Indent() {
-    int kind = random.Below(10);
-    if (kind < 6) return "";
-    if (kind < 9) return "   ";
-    return "\t";
-  }
+  // The indentation of the block being written: none, three blanks or a tab, chosen at each label.
+  std::string_view block_indent = "";
+  std::string Indent() { return std::string(random.Chance(90) ? block_indent : ""); }
 
   std::string LabelName(int number) {
     return std::string(kLabelStems[static_cast<size_t>(number) % kLabelStems.size()]) +
@@ -172,7 +177,6 @@ struct Generator {
     Line("ARRAY pts[" + std::to_string(kPointCount) + "] = {0, 0, 4, 0, 4, 2, 0, 2, 1, 1, 3, 1}");
     Line("ARRAY corner[" + std::to_string(kCornerCount) + "] = {0, 0, 4, 2}");
     for (std::string_view name : kScalars) {
-      if (name == "i" || name == "n" || name == "d") continue;
       Line(std::string(name) + " = " + Number(false) + (random.Chance(50) ? "" : " + 1"));
     }
     Line("n = 6");
@@ -180,39 +184,27 @@ struct Generator {
 
   void Entity() {
     std::string indent = Indent();
-    switch (random.Below(12)) {
-      case 0:
-      case 1:
-      case 2:
-        Line(indent + "CIRCLE " + Coordinates(3) + ", " + Operand() + Attributes(4));
-        break;
-      case 3:
-      case 4:
-      case 5:
-        Line(indent + (random.Chance(80) ? "LINE " : "line ") + Coordinates(6) + Attributes(3));
-        break;
-      case 6:
-        Line(indent + "ARC " + Coordinates(4) + ", " + std::to_string(random.Below(360)) + ", " +
-             std::to_string(random.Below(360)) + Attributes(4));
-        break;
-      case 7:
-        Line(indent + "POINT " + Coordinates(3) + Attributes(3));
-        break;
-      case 8:
-        Line(indent + "POLYGON " + std::to_string(1 + random.Below(2)) + ", " +
-             std::to_string(random.Below(9)) + ", n, pts" + Attributes(3));
-        break;
-      case 9:
-        Line(indent + "VPOLYGON 2, " + std::to_string(random.Below(9)) + ", 3, corner, " +
-             Number(false));
-        break;
-      case 10:
-        Line(indent + "NOTE " + Coordinates(2) + ", " + Text() + ", " + Number(false));
-        break;
-      default:
-        Line(indent + "XHATCH 4, " + std::to_string(random.Below(4)) + ", pts, " +
-             std::to_string(random.Below(10)));
-        break;
+    int kind = random.Below(100);
+    if (kind < 30) {
+      Line(indent + (random.Chance(80) ? "LINE " : "line ") + Coordinates(6) + Attributes(3));
+    } else if (kind < 55) {
+      Line(indent + "CIRCLE " + Coordinates(3) + ", " + Operand() + Attributes(4));
+    } else if (kind < 70) {
+      Line(indent + "ARC " + Coordinates(4) + ", " + std::to_string(random.Below(360)) + ", " +
+           std::to_string(random.Below(360)) + Attributes(4));
+    } else if (kind < 80) {
+      Line(indent + "POINT " + Coordinates(3) + Attributes(3));
+    } else if (kind < 86) {
+      Line(indent + "POLYGON " + std::to_string(1 + random.Below(2)) + ", " +
+           std::to_string(random.Below(9)) + ", n, pts" + Attributes(3));
+    } else if (kind < 92) {
+      Line(indent + "NOTE " + Coordinates(2) + ", " + Text() + ", " + Number(false));
+    } else if (kind < 96) {
+      Line(indent + "VPOLYGON 2, " + std::to_string(random.Below(9)) + ", 3, corner, " +
+           Number(false));
+    } else {
+      Line(indent + "XHATCH 4, " + std::to_string(random.Below(4)) + ", pts, " +
+           std::to_string(random.Below(10)));
     }
   }
 
@@ -303,17 +295,16 @@ struct Generator {
   }
 
   void Remark() {
+    std::string subject(random.Pick(kWords));
     switch (random.Below(4)) {
       case 0:
-        Line("REM " + std::string(random.Pick(kWords)) + " and " +
-             std::string(random.Pick(kWords)));
+        Line("REM " + std::string(random.Pick(kRemarks)) + " " + subject);
         break;
       case 1:
-        Line("rem next " + std::string(random.Pick(kWords)));
+        Line(Indent() + "rem next " + subject);
         break;
       default:
-        Line("// the " + std::string(random.Pick(kWords)) + ", " +
-             std::string(random.Pick(kWords)));
+        Line(Indent() + "// " + std::string(random.Pick(kRemarks)) + " " + subject);
         break;
     }
   }
@@ -353,6 +344,8 @@ struct Generator {
       label += LabelName(labels++);
       if (random.Chance(30)) label += " the next part";
       Line(label);
+      static constexpr std::array<std::string_view, 4> kIndents = {"", "   ", "   ", "\t"};
+      block_indent = random.Pick(kIndents);
       next_label_at = out.size() + label_spacing;
       return;
     }
