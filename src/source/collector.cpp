@@ -201,7 +201,15 @@ void GatherLiteral(Collection& co, int quote) {
 // Skips the blanks and tabs in front of the argument and gathers it; `kind_class` becomes kText
 // when a kItem slot receives a string literal.
 void GatherArgument(Collection& co, ArgClass& kind_class) {
-  co.arg = GatheredArgument{};
+  // A fresh argument; the bytes of `written` past its length are never read.
+  GatheredArgument& arg = co.arg;
+  arg.length = 0;
+  arg.literal = false;
+  arg.failed = false;
+  arg.depth = 0;
+  arg.end = ArgumentEnd::kInputEnd;
+  arg.written_length = 0;
+  arg.written_too_long = false;
   co.text[0] = '\0';
   int c = Next(co);
   while (c == ' ' || c == '\t') c = Next(co);
@@ -295,10 +303,12 @@ Stored StoreArgument(const Collection& co, ArgumentStack& args, Evaluator& eval,
   return Stored::kFailed;  // a class the signatures do not use
 }
 
-// Moves the stack cursor to the next record and makes it blank; false at the stack's end.
+// Moves the stack cursor to the next record and makes it blank (the records from `filled` on are
+// blank already); false at the stack's end.
 bool NextRecord(ArgumentStack& args) {
   if (args.cursor + 1 >= kArgumentRecordCapacity) return false;
-  args.records[++args.cursor] = ArgumentRecord{};
+  ++args.cursor;
+  if (args.cursor < args.filled) args.records[args.cursor] = ArgumentRecord{};
   return true;
 }
 
@@ -339,6 +349,7 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
     if (reading) {
       GatherArgument(co, kind_class);
       if (co.arg.failed) return -1;
+      MarkRecordFilled(args, args.cursor);
       Stored stored = StoreArgument(co, args, eval, kind_class, args.records[args.cursor]);
       if (stored == Stored::kFailed) return -1;
       empty = stored == Stored::kEmpty;
