@@ -4,11 +4,13 @@
 #include "base/writer.h"
 
 void LoadSource(SourceReader& source, std::string_view bytes) {
-  size_t end = bytes.find('\x1a');
-  source.data.assign(bytes.substr(0, end));
+  source.data = bytes.substr(0, bytes.find('\x1a'));
   source.pos = 0;
   source.pushback = {};
   source.line = 1;
+  source.word_start = 0;
+  source.counted_to = 0;
+  source.counted_lines = 0;
 }
 
 int GetRawSourceChar(SourceReader& source) {
@@ -90,7 +92,7 @@ bool ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) 
 
 }  // namespace
 
-int GetSourceChar(SourceReader& source) {
+int GetSourceCharFolding(SourceReader& source) {
   return ReadFolded(source, true);
 }
 
@@ -184,7 +186,8 @@ int SkipSourceBlanks(SourceReader& source) {
 }
 
 void WriteSourceChar(Writer& out, int c) {
-  Write(out, "%c", c);
+  char byte = static_cast<char>(c);
+  WriteText(out, std::string_view(&byte, 1));
 }
 
 long TellSource(const SourceReader& source) {
@@ -222,7 +225,7 @@ size_t UnreadPosition(const SourceReader& source) {
 }
 
 size_t StatementEnd(const SourceReader& source, size_t position) {
-  const std::string& data = source.data;
+  std::string_view data = source.data;
   for (size_t at = position; at < data.size(); ++at) {
     if (data[at] != '\n') continue;
     size_t before = at;
