@@ -16,6 +16,7 @@ ConversionCheck CheckConversion(std::string_view source) {
   Writer out;
   out.file = sink;
   FileRecord record = ConvertFile(run, ConversionInputs{}, source, out);
+  FlushWriter(out);
   std::fclose(sink);
   check.review_points = record.review.size();
   if (record.outcome != FileOutcome::kConverted) {

@@ -96,6 +96,7 @@ bool ConvertOne(RunState& run, const std::string& source, ReportStyle style, std
   Writer out;
   out.file = out_file.file;
   FileRecord record = ConvertFile(run.converter, run.inputs, bytes, out);
+  FlushWriter(out);
   if (record.outcome != FileOutcome::kConverted)
     Report(report, kConversionStopped, source.c_str(), record.stop_line,
            record.stop_reason.c_str());
