@@ -95,6 +95,19 @@ double SignedWord(uint32_t word) {
   return static_cast<int32_t>(word);
 }
 
+// std::pow(10, exponent): most numbers have none or a few decimals, whose powers come from a table
+// that std::pow itself filled, so that every value is the one it gives.
+double PowerOfTen(int32_t exponent) {
+  constexpr int32_t kTabled = 24;
+  static const std::array<double, 2 * kTabled + 1> kPowers = [] {
+    std::array<double, 2 * kTabled + 1> powers{};
+    for (int32_t i = -kTabled; i <= kTabled; ++i) powers[i + kTabled] = std::pow(10.0, i);
+    return powers;
+  }();
+  if (exponent >= -kTabled && exponent <= kTabled) return kPowers[exponent + kTabled];
+  return std::pow(10.0, exponent);
+}
+
 // `c` is the number's first character; the rest is read from the input position, and the
 // character that ends the number stays there.
 double ScanNumber(Evaluator& e, char c) {
@@ -137,7 +150,7 @@ double ScanNumber(Evaluator& e, char c) {
     exponent = negative ? exponent - digits : exponent + digits;
   }
   e.input = p;
-  return mantissa * std::pow(10.0, static_cast<int32_t>(exponent));
+  return mantissa * PowerOfTen(static_cast<int32_t>(exponent));
 }
 
 char TranslateEscape(char c) {
