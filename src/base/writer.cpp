@@ -76,11 +76,32 @@ void PutIntoBuffer(Writer& out, const char* data, size_t size) {
   out.buffer.append(start, static_cast<size_t>(end - start));
 }
 
-// Writes `size` bytes as they are; the one way every text reaches the output.
-void Put(Writer& out, const char* data, size_t size) {
+// Writes `size` bytes as they are; the one way every text reaches the output. Most pieces are a
+// few bytes long and fit in the file's block as they are: they are copied at once.
+inline void Put(Writer& out, const char* data, size_t size) {
   if (size == 0) return;
   out.written += size;
   out.last = data[size - 1];
+  if (out.file && !out.crlf && out.block && size <= kFileBlock - out.block_used) {
+    char* to = out.block.get() + out.block_used;
+    out.block_used += size;
+    if (size <= 8) {
+      for (size_t i = 0; i < size; ++i) {
+        char c = data[i];
+        to[i] = c;
+        if (c == '\n') FinishLine(out);
+      }
+      return;
+    }
+    std::memcpy(to, data, size);
+    const char* end = data + size;
+    for (const char* at = data;
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))));
+         ++at) {
+      FinishLine(out);
+    }
+    return;
+  }
   if (out.file) {
     PutIntoBlock(out, data, size);
   } else {
@@ -99,52 +120,26 @@ char* FormatDecimal(int value, char* end) {
   return end;
 }
 
-// True when every conversion of `format` is one that FormatSimple handles: %s, %d, %c and %%,
-// without flags, width or precision.
-bool IsSimpleFormat(const char* format) {
-  for (const char* p = format; *p != '\0'; ++p) {
-    if (*p != '%') continue;
-    char conversion = *++p;
-    if (conversion != 's' && conversion != 'd' && conversion != 'c' && conversion != '%') {
-      return false;
-    }
+// The rest of a format from its first conversion that the writer does not format itself, by the C
+// library; `args` stands at that conversion's argument.
+void WriteFormatted(Writer& out, const char* format, va_list args) {
+  char local[1024];
+  va_list again;
+  va_copy(again, args);
+  int n = std::vsnprintf(local, sizeof local, format, args);
+  if (n < 0) {
+    va_end(again);
+    return;
   }
-  return true;
-}
-
-// The same text as vsnprintf would make of a simple format, written piece by piece.
-void FormatSimple(Writer& out, const char* format, va_list args) {
-  const char* p = format;
-  for (;;) {
-    const char* literal = p;
-    while (*p != '\0' && *p != '%') ++p;
-    Put(out, literal, static_cast<size_t>(p - literal));
-    if (*p == '\0') return;
-    switch (*++p) {
-      case 's': {
-        const char* s = va_arg(args, const char*);
-        if (!s) s = kNullText;
-        Put(out, s, std::strlen(s));
-        break;
-      }
-      case 'd': {
-        char digits[16];
-        char* end = digits + sizeof digits;
-        char* first = FormatDecimal(va_arg(args, int), end);
-        Put(out, first, static_cast<size_t>(end - first));
-        break;
-      }
-      case 'c': {
-        char c = static_cast<char>(va_arg(args, int));
-        Put(out, &c, 1);
-        break;
-      }
-      default:
-        Put(out, "%", 1);
-        break;
-    }
-    ++p;
+  if (static_cast<size_t>(n) < sizeof local) {
+    va_end(again);
+    Put(out, local, static_cast<size_t>(n));
+    return;
   }
+  std::string big(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(big.data(), big.size(), format, again);
+  va_end(again);
+  Put(out, big.data(), static_cast<size_t>(n));
 }
 
 }  // namespace
@@ -153,32 +148,40 @@ void WriteText(Writer& out, std::string_view text) {
   Put(out, text.data(), text.size());
 }
 
+// The conversions the converters use, %s, %d, %c and %%, without flags, width or precision, are
+// formatted here, piece by piece, exactly as printf formats them; the rest of a format from any
+// other conversion on goes to the C library.
 void Write(Writer& out, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  if (IsSimpleFormat(format)) {
-    FormatSimple(out, format, args);
-    va_end(args);
-    return;
+  const char* p = format;
+  for (;;) {
+    const char* literal = p;
+    while (*p != '\0' && *p != '%') ++p;
+    Put(out, literal, static_cast<size_t>(p - literal));
+    if (*p == '\0') break;
+    char conversion = p[1];
+    if (conversion == 's') {
+      const char* text = va_arg(args, const char*);
+      if (!text) text = kNullText;
+      Put(out, text, std::strlen(text));
+    } else if (conversion == 'd') {
+      char digits[16];
+      char* end = digits + sizeof digits;
+      char* first = FormatDecimal(va_arg(args, int), end);
+      Put(out, first, static_cast<size_t>(end - first));
+    } else if (conversion == 'c') {
+      char c = static_cast<char>(va_arg(args, int));
+      Put(out, &c, 1);
+    } else if (conversion == '%') {
+      Put(out, "%", 1);
+    } else {
+      WriteFormatted(out, p, args);
+      break;
+    }
+    p += 2;
   }
-  char local[1024];
-  va_list again;
-  va_copy(again, args);
-  int n = std::vsnprintf(local, sizeof local, format, args);
   va_end(args);
-  if (n < 0) {
-    va_end(again);
-    return;
-  }
-  if (static_cast<size_t>(n) < sizeof local) {
-    va_end(again);
-    WriteText(out, std::string_view(local, n));
-    return;
-  }
-  std::string big(static_cast<size_t>(n) + 1, '\0');
-  std::vsnprintf(big.data(), big.size(), format, again);
-  va_end(again);
-  WriteText(out, std::string_view(big.data(), n));
 }
 
 void FlushWriter(Writer& out) {

@@ -41,6 +41,28 @@ constexpr std::array<TypeKeyword, 15> kTypeKeywordTable = {{
 }};
 static_assert(IsSortedNoCase(kTypeKeywordTable), "keyword lookup is a binary search");
 
+// The lengths and the lower-case first letters of the keywords, as bit sets: a name outside them is
+// no keyword, and most names are told so without a search.
+constexpr uint32_t kKeywordLengths = [] {
+  uint32_t bits = 0;
+  for (const TypeKeyword& keyword : kTypeKeywordTable) bits |= 1u << keyword.name.size();
+  return bits;
+}();
+constexpr uint32_t kKeywordInitials = [] {
+  uint32_t bits = 0;
+  for (const TypeKeyword& keyword : kTypeKeywordTable)
+    bits |= 1u << (LowerAscii(keyword.name[0]) - 'a');
+  return bits;
+}();
+
+const TypeKeyword* FindTypeKeyword(const char* name, long length) {
+  if (length >= 32 || ((kKeywordLengths >> length) & 1) == 0) return nullptr;
+  if (!IsAsciiLetter(name[0]) || ((kKeywordInitials >> (LowerAscii(name[0]) - 'a')) & 1) == 0) {
+    return nullptr;
+  }
+  return FindRowNoCase(kTypeKeywordTable, std::string_view(name, static_cast<size_t>(length)));
+}
+
 // Pairs of escape letter and the character it stands for.
 constexpr std::string_view kEscapeTable = "b\bf\fn\nr\rt\t";
 
@@ -75,6 +97,7 @@ int ScanName(Evaluator& e, char* start, SemanticValue& value) {
     e.input = end;
   } else if (length > limit) {
     start[limit] = '\0';
+    length = limit;
     e.input = end;
   } else {
     char behind = *end;
@@ -82,7 +105,7 @@ int ScanName(Evaluator& e, char* start, SemanticValue& value) {
     e.input = end + 1;
     if (!IsAsciiBlank(behind)) e.pushed_back = behind;
   }
-  if (const TypeKeyword* keyword = FindRowNoCase(kTypeKeywordTable, start)) {
+  if (const TypeKeyword* keyword = FindTypeKeyword(start, length)) {
     value.type = keyword->value;
     return keyword->token;
   }

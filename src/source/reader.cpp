@@ -1,5 +1,7 @@
 #include "source/reader.h"
 
+#include <algorithm>
+
 #include "base/ascii.h"
 #include "base/writer.h"
 
@@ -81,7 +83,16 @@ int ReadFolded(SourceReader& source, bool join_bare_lf) {
 bool ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) {
   int stored = 0;
   while (stored < n) {
-    int c = ReadFolded(source, join_bare_lf);
+    // Plain bytes read the same whichever lines a backslash joins.
+    int c = source.pushback[0] == 0 && source.pos < source.data.size()
+                ? static_cast<unsigned char>(source.data[source.pos])
+                : '\\';
+    if (c != '\\' && c != '\r') {
+      ++source.pos;
+      if (c == '\n') ++source.line;
+    } else {
+      c = ReadFolded(source, join_bare_lf);
+    }
     if (c == -1) break;
     buffer[stored++] = static_cast<char>(c);
     if (c == '\n') break;
@@ -208,7 +219,8 @@ int LineAt(SourceReader& source, size_t position) {
     source.counted_lines = 0;
   }
   const char* data = source.data.data();
-  for (size_t i = source.counted_to; i < position; ++i) source.counted_lines += data[i] == '\n';
+  source.counted_lines +=
+      static_cast<int>(std::count(data + source.counted_to, data + position, '\n'));
   source.counted_to = position;
   return source.counted_lines + 1;
 }

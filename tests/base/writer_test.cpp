@@ -156,6 +156,9 @@ TEST(Writer, FormatsAsPrintfDoes) {
       {"100% done, ok", text([](Writer& w) { Write(w, "%d%% %s, %s", 100, "done", "ok"); })},
       {"x", text([](Writer& w) { Write(w, "%c", 'x'); })},
       {"[  7] 2.50", text([](Writer& w) { Write(w, "[%3d] %.2f", 7, 2.5); })},
+      // The library takes over from the first conversion the writer leaves to it.
+      {"ax- 2.50|y 7 \\012",
+       text([](Writer& w) { Write(w, "a%s-%5.2f|%s %d \\%03o", "x", 2.5, "y", 7, 10); })},
       {printf_null, text([&](Writer& w) { Write(w, "%s", null_text); })},
       {"", text([](Writer& w) { Write(w, "%s", ""); })},
   };
