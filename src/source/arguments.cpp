@@ -5,9 +5,9 @@
 namespace {
 const ArgumentRecord kBlankRecord{};
 
-// Makes a record blank, field by field (without a blank record built and copied).
-void ClearRecord(ArgumentRecord& record) {
-  std::memset(record.text.data(), 0, record.text.size());
+// Makes a record blank, field by field, clearing only the bytes of its text that were written.
+void ClearRecord(ArgumentRecord& record, size_t text_used) {
+  std::memset(record.text.data(), 0, text_used);
   record.status = kRecordBlank;
   record.text_copy = nullptr;
   record.int_value = 0;
@@ -21,7 +21,14 @@ void ResetArguments(ArgumentStack& args) {
   // The classifier writes the keyword into record 0 without moving `filled`.
   int used = args.filled > 1 ? args.filled : 1;
   if (used > kArgumentRecordCapacity) used = kArgumentRecordCapacity;
-  for (int i = 0; i < used; ++i) ClearRecord(args.records[i]);
+  // The keyword's text is a word the classifier copied in with its NUL padding: no byte after
+  // its first NUL was written.
+  ArgumentRecord& keyword = args.records[0];
+  ClearRecord(keyword, strnlen(keyword.text.data(), keyword.text.size()));
+  for (int i = 1; i < used; ++i) {
+    ClearRecord(args.records[i], args.text_used[i]);
+    args.text_used[i] = 0;
+  }
   args.filled = 0;
   args.cursor = 0;
   args.kind_cursor = 0;

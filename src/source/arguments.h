@@ -62,6 +62,8 @@ struct ArgumentStack {
   // Records from here on (and from record 1 on, whatever this says) are blank: the collector
   // moves it past every record it writes, so a statement's preparation clears only those.
   int filled = 0;
+  // For each record the collector wrote, how many bytes of its text it wrote (with the NUL).
+  std::array<uint8_t, kArgumentRecordCapacity> text_used{};
   int cursor = 0;
   std::array<ArgKind, kArgumentKindCapacity> kinds{};
   int kind_cursor = 0;

@@ -108,7 +108,8 @@ static_assert((kIndexSlots & (kIndexSlots - 1)) == 0 && kIndexSlots >= 4 * kComm
 
 struct IndexSlot {
   uint32_t hash = 0;
-  int16_t row = -1;  // -1: an empty slot, which ends a search
+  int16_t row = -1;    // -1: an empty slot, which ends a search
+  uint8_t length = 0;  // the keyword's
 };
 
 constexpr std::array<IndexSlot, kIndexSlots> kIndex = [] {
@@ -117,7 +118,8 @@ constexpr std::array<IndexSlot, kIndexSlots> kIndex = [] {
     uint32_t hash = KeywordHash(kRows[i].keyword);
     uint32_t slot = hash & (kIndexSlots - 1);
     while (index[slot].row >= 0) slot = (slot + 1) & (kIndexSlots - 1);
-    index[slot] = {hash, static_cast<int16_t>(i)};
+    index[slot] = {hash, static_cast<int16_t>(i),
+                   static_cast<uint8_t>(std::string_view(kRows[i].keyword).size())};
   }
   return index;
 }();
@@ -151,6 +153,9 @@ int FindCommand(std::string_view word) {
   for (uint32_t slot = hash & (kIndexSlots - 1);; slot = (slot + 1) & (kIndexSlots - 1)) {
     const IndexSlot& entry = kIndex[slot];
     if (entry.row < 0) return -1;
-    if (entry.hash == hash && CompareNoCase(kRows[entry.row].keyword, word) == 0) return entry.row;
+    if (entry.hash == hash && entry.length == word.size() &&
+        CompareNoCase(std::string_view(kRows[entry.row].keyword, entry.length), word) == 0) {
+      return entry.row;
+    }
   }
 }
