@@ -1,11 +1,14 @@
 # The two commands a new machine needs:
 #   make demo   builds the converter and converts the example macros under examples/
 #   make test   builds and runs every test, also under AddressSanitizer and UBSan
+# and, to measure:
+#   make bench  builds Release in build-bench and prints the converter's end-to-end figures beside
+#               sed and cat over the same generated sources, then the micro-benchmarks
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all demo test deps build build-asan clean
+.PHONY: all demo test deps build build-asan clean bench
 
 all: build
 
@@ -41,3 +44,14 @@ test: build build-asan
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+BENCH_BUILD := build-bench
+# Passed on to the end-to-end driver, e.g. make bench BENCH_ARGS="--sizes 1,10 --files 1000".
+BENCH_ARGS  ?=
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tvslconv tvsl_bench tvsl_micro
+	./$(BENCH_BUILD)/tvsl_bench --converter ./$(BENCH_BUILD)/tvslconv \
+	  --work $(BENCH_BUILD)/corpus $(BENCH_ARGS) </dev/null
+	./$(BENCH_BUILD)/tvsl_micro </dev/null
