@@ -61,7 +61,10 @@ void UnindexRecord(SymbolTable& table, int index) {
 // The record a new variable takes: the one at the count while the table has never been full,
 // then the first free one; -1 when none is left. `take` commits the choice.
 int FreeRecord(SymbolTable& table, bool take) {
-  if (table.count < kSymbolCapacity) return take ? table.count++ : table.count;
+  if (table.count < kSymbolCapacity) {
+    if (table.records.size() <= static_cast<size_t>(table.count)) table.records.emplace_back();
+    return take ? table.count++ : table.count;
+  }
   for (int i = 0; i < table.count; ++i) {
     if (table.records[i].name[0] == '\0') return i;
   }
@@ -134,6 +137,12 @@ int DefineArray(SymbolTable& table, int index, const char* name, int type, int n
 }
 
 }  // namespace
+
+std::vector<SymbolRecord> ReservedSymbolRecords() {
+  std::vector<SymbolRecord> records;
+  records.reserve(kSymbolCapacity);
+  return records;
+}
 
 int ImpliedType(const char* name) {
   if (name[0] == '$' && name[1] == '$' && IsAsciiLetter(name[2])) return kTypeSlist;

@@ -61,8 +61,13 @@ struct CurrentValue {
 // Slots of the name index: a power of two, at least twice the records, so that searches stay short.
 constexpr int kSymbolIndexSlots = 2048;
 
+// Room for every record the table can hold, none made yet: records are made as the table grows
+// and never move, so the addresses in CurrentValue stay good.
+std::vector<SymbolRecord> ReservedSymbolRecords();
+
 struct SymbolTable {
-  std::vector<SymbolRecord> records = std::vector<SymbolRecord>(kSymbolCapacity);
+  // The records below `count`, and a blank one at `count` once a definition has looked for room.
+  std::vector<SymbolRecord> records = ReservedSymbolRecords();
   int count = 0;  // records below this are in use or free
   // The named records by a hash of their names, beside the records and kept in step with them: a
   // slot holds a record's index plus one, 0 when empty (open addressing, linear probing).
