@@ -3,11 +3,14 @@
 #   make test   builds and runs every test, also under AddressSanitizer and UBSan
 # and for the fuzz targets under fuzz/ (clang and libFuzzer):
 #   make fuzz   runs each target FUZZ_SECONDS on every core (make fuzz FUZZ_SECONDS=600)
+# and, to measure:
+#   make bench  builds Release in build-bench and prints the converter's end-to-end figures beside
+#               sed and cat over the same generated sources, then the micro-benchmarks
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all demo test deps build build-asan clean fuzz
+.PHONY: all demo test deps build build-asan clean fuzz bench
 
 all: build
 
@@ -72,3 +75,14 @@ fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 	    { tail -n 30 $$work/fuzz.log; echo "finding in $$work/findings"; exit 1; }; \
 	  grep -E "^#[0-9]+:" $$work/fuzz.log | tail -n 1; \
 	done
+
+BENCH_BUILD := build-bench
+# Passed on to the end-to-end driver, e.g. make bench BENCH_ARGS="--sizes 1,10 --files 1000".
+BENCH_ARGS  ?=
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tvslconv tvsl_bench tvsl_micro
+	./$(BENCH_BUILD)/tvsl_bench --converter ./$(BENCH_BUILD)/tvslconv \
+	  --work $(BENCH_BUILD)/corpus $(BENCH_ARGS) </dev/null
+	./$(BENCH_BUILD)/tvsl_micro </dev/null

@@ -4,27 +4,42 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/review.h"
 
+// Output lines `first_line` on, up to the next run's first line, were written by source lines
+// `first_source`, `first_source + step`, ... (step 0: all by one statement; step 1: a line each).
+struct LineRun {
+  int first_line = 1;
+  int first_source = 0;
+  int step = 0;
+};
+
 struct Writer {
   std::FILE* file = nullptr;  // null: the text goes to `buffer`
-  std::string buffer;
-  bool crlf = false;              // every line feed is written as CR LF
-  bool failed = false;            // a write to the file did not complete
-  int source_line = 0;            // source line of the statement being written
-  std::vector<int> line_sources;  // for each finished output line, the source line that wrote it
-  int statement_line = 1;         // the output line where the current statement's output starts
-  size_t statement_written = 0;   // `written` when the current statement's output started
-  size_t written = 0;             // bytes written so far, before line-end translation
-  char last = '\0';               // the last byte written, before line-end translation
+  std::string buffer;         // without a file: the whole text
+  // With a file: the block of output not yet handed to it, its first `block_used` bytes. A full
+  // block is handed over at once, the rest by FlushWriter.
+  std::unique_ptr<char[]> block;
+  size_t block_used = 0;
+  bool crlf = false;             // every line feed is written as CR LF
+  bool failed = false;           // a write to the file did not complete
+  int source_line = 0;           // source line of the statement being written
+  int statement_line = 1;        // the output line where the current statement's output starts
+  size_t statement_written = 0;  // `written` when the current statement's output started
+  size_t written = 0;            // bytes written so far, before line-end translation
+  char last = '\0';              // the last byte written, before line-end translation
   // The review mark of the statement being written: the first kind that applies and what the user
   // must do. The statement loop clears it before each statement and reads it after.
   ReviewKind review_kind = ReviewKind::kNone;
   const char* review_message = nullptr;
+  // The line map, read through FinishedLines, SourceLineOf and LineMap only.
+  int finished_lines = 0;
+  std::vector<LineRun> line_runs;
 };
 
 // The output lines finished so far.
@@ -50,6 +65,10 @@ void WriteText(Writer& out, std::string_view text);
 
 // Formats with the C printf rules and writes the result; a "%c" of byte 0 writes that byte.
 void Write(Writer& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Hands what the writer still holds to its file (nothing to do without one); `failed` is final
+// only after this.
+void FlushWriter(Writer& out);
 
 // True when the source's first line feed follows a carriage return.
 bool UsesCrlf(std::string_view source_bytes);

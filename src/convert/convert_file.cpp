@@ -211,6 +211,7 @@ FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
   CheckSourceHeader(file->source);
   FileRecord record;
   StatementLoop(*file, record);
+  FlushWriter(out);  // a writer to a file holds its last block until now
   return record;
 }
 

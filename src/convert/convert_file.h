@@ -10,7 +10,8 @@
 #include "convert/file_state.h"
 
 // Converts the source text `source_bytes` into `out`, whose line ends follow the source's, and
-// returns how the conversion ended and its review points.
+// returns how the conversion ended and its review points. A writer to a file has handed it
+// everything when this returns (`out.failed` is final).
 FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
                        std::string_view source_bytes, Writer& out);
 

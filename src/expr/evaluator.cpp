@@ -2,13 +2,70 @@
 
 #include <cmath>
 
+#include "base/ascii.h"
+#include "expr/expr_actions.h"
+#include "expr/lexer.h"
 #include "grammar.tab.h"
+
+namespace {
+
+// True when nothing but white space is left at `at`.
+bool OnlyBlanksFrom(const char* at) {
+  while (IsAsciiBlank(*at)) ++at;
+  return *at == '\0';
+}
+
+// Most arguments are a number, a sign and a number, or a variable's name alone. Their values are
+// taken here the way the grammar's rules would take them (rule 9 with 21 or 22, rule 18), from the
+// lexer's own tokens, without the parser's set-up. False, with nothing read, for any other text:
+// the parser then reads it from the start.
+bool EvaluateAlone(Evaluator& e, char* text) {
+  const char* p = text;
+  while (IsAsciiBlank(*p)) ++p;
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') {
+    ++p;
+    while (IsAsciiBlank(*p)) ++p;
+    if (!IsAsciiDigit(*p) && *p != '.') return false;
+  }
+  if (IsAsciiDigit(*p) || *p == '.') {
+    // A number alone: NUMBER END.
+    e.input = const_cast<char*>(p);
+    SemanticValue value;
+    if (NextToken(e, value) != TOKEN_NUMBER || !OnlyBlanksFrom(e.input)) {
+      e.input = text;
+      return false;
+    }
+    e.result = negative ? -value.number : value.number;
+    return true;
+  }
+  if (!IsAsciiLetter(*p)) return false;
+  // A name alone: NAME END. The name runs over letters, digits and underscores, and only blanks may
+  // follow it; then the lexer takes it (cut to its length, keywords told apart).
+  const char* end = p;
+  while (IsAsciiLetter(*end) || IsAsciiDigit(*end) || *end == '_') ++end;
+  if (!OnlyBlanksFrom(end)) return false;
+  e.input = text;
+  SemanticValue value;
+  if (NextToken(e, value) != TOKEN_NAME) {
+    // A keyword: the lexer ended it with a NUL over the blank behind it, which the parser reads as
+    // the end of the text just as it would the blanks.
+    e.input = text;
+    e.pushed_back = '\0';
+    return false;
+  }
+  e.result = LoadScalar(e, value.text);
+  return true;
+}
+
+}  // namespace
 
 const double* EvaluateText(Evaluator& evaluator, char* text) {
   evaluator.call_slots.count = 0;
   evaluator.pushed_back = '\0';
   evaluator.input = text;
   evaluator.error_count = 0;
+  if (EvaluateAlone(evaluator, text)) return &evaluator.result;
   return expr_parse(evaluator) == 0 ? &evaluator.result : nullptr;
 }
 

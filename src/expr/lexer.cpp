@@ -41,6 +41,28 @@ constexpr std::array<TypeKeyword, 15> kTypeKeywordTable = {{
 }};
 static_assert(IsSortedNoCase(kTypeKeywordTable), "keyword lookup is a binary search");
 
+// The lengths and the lower-case first letters of the keywords, as bit sets: a name outside them is
+// no keyword, and most names are told so without a search.
+constexpr uint32_t kKeywordLengths = [] {
+  uint32_t bits = 0;
+  for (const TypeKeyword& keyword : kTypeKeywordTable) bits |= 1u << keyword.name.size();
+  return bits;
+}();
+constexpr uint32_t kKeywordInitials = [] {
+  uint32_t bits = 0;
+  for (const TypeKeyword& keyword : kTypeKeywordTable)
+    bits |= 1u << (LowerAscii(keyword.name[0]) - 'a');
+  return bits;
+}();
+
+const TypeKeyword* FindTypeKeyword(const char* name, long length) {
+  if (length >= 32 || ((kKeywordLengths >> length) & 1) == 0) return nullptr;
+  if (!IsAsciiLetter(name[0]) || ((kKeywordInitials >> (LowerAscii(name[0]) - 'a')) & 1) == 0) {
+    return nullptr;
+  }
+  return FindRowNoCase(kTypeKeywordTable, std::string_view(name, static_cast<size_t>(length)));
+}
+
 // Pairs of escape letter and the character it stands for.
 constexpr std::string_view kEscapeTable = "b\bf\fn\nr\rt\t";
 
@@ -75,6 +97,7 @@ int ScanName(Evaluator& e, char* start, SemanticValue& value) {
     e.input = end;
   } else if (length > limit) {
     start[limit] = '\0';
+    length = limit;
     e.input = end;
   } else {
     char behind = *end;
@@ -82,7 +105,7 @@ int ScanName(Evaluator& e, char* start, SemanticValue& value) {
     e.input = end + 1;
     if (!IsAsciiBlank(behind)) e.pushed_back = behind;
   }
-  if (const TypeKeyword* keyword = FindRowNoCase(kTypeKeywordTable, start)) {
+  if (const TypeKeyword* keyword = FindTypeKeyword(start, length)) {
     value.type = keyword->value;
     return keyword->token;
   }
@@ -93,6 +116,19 @@ int ScanName(Evaluator& e, char* start, SemanticValue& value) {
 // Integer literals wrap in 32 bits and are taken as signed.
 double SignedWord(uint32_t word) {
   return static_cast<int32_t>(word);
+}
+
+// std::pow(10, exponent): most numbers have none or a few decimals, whose powers come from a table
+// that std::pow itself filled, so that every value is the one it gives.
+double PowerOfTen(int32_t exponent) {
+  constexpr int32_t kTabled = 24;
+  static const std::array<double, 2 * kTabled + 1> kPowers = [] {
+    std::array<double, 2 * kTabled + 1> powers{};
+    for (int32_t i = -kTabled; i <= kTabled; ++i) powers[i + kTabled] = std::pow(10.0, i);
+    return powers;
+  }();
+  if (exponent >= -kTabled && exponent <= kTabled) return kPowers[exponent + kTabled];
+  return std::pow(10.0, exponent);
 }
 
 // `c` is the number's first character; the rest is read from the input position, and the
@@ -137,7 +173,7 @@ double ScanNumber(Evaluator& e, char c) {
     exponent = negative ? exponent - digits : exponent + digits;
   }
   e.input = p;
-  return mantissa * std::pow(10.0, static_cast<int32_t>(exponent));
+  return mantissa * PowerOfTen(static_cast<int32_t>(exponent));
 }
 
 char TranslateEscape(char c) {

@@ -16,26 +16,76 @@ bool IsSystemName(const char* name) {
   return name[0] == '@';
 }
 
+static_assert((kSymbolIndexSlots & (kSymbolIndexSlots - 1)) == 0);
+static_assert(kSymbolIndexSlots >= 2 * kSymbolCapacity && kSymbolCapacity < UINT16_MAX);
+
+// The index slot a name's search starts at: a hash of its significant characters.
+uint32_t HomeSlot(const char* name) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (size_t i = 0; i < kSignificant && name[i] != '\0'; ++i) {
+    hash ^= static_cast<unsigned char>(name[i]);
+    hash *= 16777619u;
+  }
+  hash ^= hash >> 15;
+  return hash & (kSymbolIndexSlots - 1);
+}
+
+uint32_t NextSlot(uint32_t slot) {
+  return (slot + 1) & (kSymbolIndexSlots - 1);
+}
+
+// Enters record `index`, which has just been named, into the name index.
+void IndexRecord(SymbolTable& table, int index) {
+  uint32_t slot = HomeSlot(table.records[index].name);
+  while (table.index[slot] != 0) slot = NextSlot(slot);
+  table.index[slot] = static_cast<uint16_t>(index + 1);
+}
+
+// Takes record `index` out of the name index before it loses its name. The entries after it move
+// back into the gap when their search would otherwise pass it, so that no search meets a hole.
+void UnindexRecord(SymbolTable& table, int index) {
+  uint32_t gap = HomeSlot(table.records[index].name);
+  while (table.index[gap] != index + 1) gap = NextSlot(gap);
+  table.index[gap] = 0;
+  for (uint32_t slot = NextSlot(gap); table.index[slot] != 0; slot = NextSlot(slot)) {
+    uint32_t home = HomeSlot(table.records[table.index[slot] - 1].name);
+    // The entry may fill the gap unless its home lies cyclically in (gap, slot].
+    bool home_after_gap = gap <= slot ? (home > gap && home <= slot) : (home > gap || home <= slot);
+    if (home_after_gap) continue;
+    table.index[gap] = table.index[slot];
+    table.index[slot] = 0;
+    gap = slot;
+  }
+}
+
 // The record a new variable takes: the one at the count while the table has never been full,
 // then the first free one; -1 when none is left. `take` commits the choice.
 int FreeRecord(SymbolTable& table, bool take) {
-  if (table.count < kSymbolCapacity) return take ? table.count++ : table.count;
+  if (table.count < kSymbolCapacity) {
+    if (table.records.size() <= static_cast<size_t>(table.count)) table.records.emplace_back();
+    return take ? table.count++ : table.count;
+  }
   for (int i = 0; i < table.count; ++i) {
     if (table.records[i].name[0] == '\0') return i;
   }
   return -1;
 }
 
-void NameRecord(SymbolRecord& record, const char* name, int type, int n) {
+void NameRecord(SymbolTable& table, int index, const char* name, int type, int n) {
+  SymbolRecord& record = table.records[index];
+  bool unnamed = record.name[0] == '\0';
   if (record.name != name) std::strncpy(record.name, name, kSignificant);
   record.name[kSignificant] = '\0';
   record.type = static_cast<int8_t>(type);
   record.dimension_count = static_cast<int8_t>(n);
+  // A record with an empty name counts as free: it is never searched for, so never indexed.
+  if (unnamed && record.name[0] != '\0') IndexRecord(table, index);
 }
 
 void DeleteRecord(SymbolTable& table, int index) {
   SymbolRecord& record = table.records[index];
   if (record.buffer) PoolFree(record.buffer);
+  if (record.name[0] != '\0') UnindexRecord(table, index);
   record = SymbolRecord{};
   if (table.current == index) {
     table.current = -1;
@@ -47,7 +97,7 @@ int DefineScalar(SymbolTable& table, const char* name, int type) {
   int index = FreeRecord(table, true);
   if (index < 0) return kDefineTableFull;
   SymbolRecord& record = table.records[index];
-  NameRecord(record, name, type, 0);
+  NameRecord(table, index, name, type, 0);
   std::memset(record.value, 0, sizeof record.value);
   table.current_value.type = static_cast<int8_t>(type);
   table.current_value.system = 0;
@@ -78,7 +128,7 @@ int DefineArray(SymbolTable& table, int index, const char* name, int type, int n
   }
   if (fresh) FreeRecord(table, true);
   table.current = index;
-  NameRecord(record, name, type, n);
+  NameRecord(table, index, name, type, n);
   table.current_value.type = static_cast<int8_t>(type);
   table.current_value.system = 0;
   table.current_value.storage = nullptr;
@@ -88,6 +138,12 @@ int DefineArray(SymbolTable& table, int index, const char* name, int type, int n
 
 }  // namespace
 
+std::vector<SymbolRecord> ReservedSymbolRecords() {
+  std::vector<SymbolRecord> records;
+  records.reserve(kSymbolCapacity);
+  return records;
+}
+
 int ImpliedType(const char* name) {
   if (name[0] == '$' && name[1] == '$' && IsAsciiLetter(name[2])) return kTypeSlist;
   if (name[0] == '$' && IsAsciiLetter(name[1])) return kTypeString;
@@ -96,7 +152,8 @@ int ImpliedType(const char* name) {
 
 int FindSymbol(const SymbolTable& table, const char* name) {
   if (name[0] == '\0' || IsSystemName(name)) return -1;
-  for (int i = 0; i < table.count; ++i) {
+  for (uint32_t slot = HomeSlot(name); table.index[slot] != 0; slot = NextSlot(slot)) {
+    int i = table.index[slot] - 1;
     if (std::strncmp(table.records[i].name, name, kSignificant) == 0) return i;
   }
   return -1;

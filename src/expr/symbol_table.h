@@ -3,6 +3,7 @@
 // Vbuf pool. The CurrentValue register carries the last load and the address of the next store.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -57,9 +58,20 @@ struct CurrentValue {
   unsigned char* storage = nullptr;  // where the next StoreValue writes; null for none
 };
 
+// Slots of the name index: a power of two, at least twice the records, so that searches stay short.
+constexpr int kSymbolIndexSlots = 2048;
+
+// Room for every record the table can hold, none made yet: records are made as the table grows
+// and never move, so the addresses in CurrentValue stay good.
+std::vector<SymbolRecord> ReservedSymbolRecords();
+
 struct SymbolTable {
-  std::vector<SymbolRecord> records = std::vector<SymbolRecord>(kSymbolCapacity);
-  int count = 0;                            // records below this are in use or free
+  // The records below `count`, and a blank one at `count` once a definition has looked for room.
+  std::vector<SymbolRecord> records = ReservedSymbolRecords();
+  int count = 0;  // records below this are in use or free
+  // The named records by a hash of their names, beside the records and kept in step with them: a
+  // slot holds a record's index plus one, 0 when empty (open addressing, linear probing).
+  std::array<uint16_t, kSymbolIndexSlots> index{};
   int current = -1;                         // the current variable, -1 for none
   unsigned char* current_buffer = nullptr;  // the current variable's ValueBuffer payload
   CurrentValue current_value;

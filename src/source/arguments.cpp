@@ -1,11 +1,35 @@
 #include "source/arguments.h"
 
+#include <cstring>
+
 namespace {
 const ArgumentRecord kBlankRecord{};
+
+// Makes a record blank, field by field, clearing only the bytes of its text that were written.
+void ClearRecord(ArgumentRecord& record, size_t text_used) {
+  std::memset(record.text.data(), 0, text_used);
+  record.status = kRecordBlank;
+  record.text_copy = nullptr;
+  record.int_value = 0;
+  record.int_value2 = 0;
+  record.short_real = 0.0f;
+  record.real_value = nullptr;
 }
+}  // namespace
 
 void ResetArguments(ArgumentStack& args) {
-  for (ArgumentRecord& record : args.records) record = ArgumentRecord{};
+  // The classifier writes the keyword into record 0 without moving `filled`.
+  int used = args.filled > 1 ? args.filled : 1;
+  if (used > kArgumentRecordCapacity) used = kArgumentRecordCapacity;
+  // The keyword's text is a word the classifier copied in with its NUL padding: no byte after
+  // its first NUL was written.
+  ArgumentRecord& keyword = args.records[0];
+  ClearRecord(keyword, strnlen(keyword.text.data(), keyword.text.size()));
+  for (int i = 1; i < used; ++i) {
+    ClearRecord(args.records[i], args.text_used[i]);
+    args.text_used[i] = 0;
+  }
+  args.filled = 0;
   args.cursor = 0;
   args.kind_cursor = 0;
 }

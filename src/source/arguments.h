@@ -59,6 +59,11 @@ struct ArgumentRecord {
 
 struct ArgumentStack {
   std::array<ArgumentRecord, kArgumentRecordCapacity> records{};
+  // Records from here on (and from record 1 on, whatever this says) are blank: the collector
+  // moves it past every record it writes, so a statement's preparation clears only those.
+  int filled = 0;
+  // For each record the collector wrote, how many bytes of its text it wrote (with the NUL).
+  std::array<uint8_t, kArgumentRecordCapacity> text_used{};
   int cursor = 0;
   std::array<ArgKind, kArgumentKindCapacity> kinds{};
   int kind_cursor = 0;
@@ -70,7 +75,8 @@ struct ArgumentStack {
 };
 
 // Makes every record blank and puts both cursors on their first place (the classifier's
-// preparation of a statement).
+// preparation of a statement). Only the keyword record and the records below `filled` are
+// cleared: the others are blank already.
 void ResetArguments(ArgumentStack& args);
 
 // Reads the record under the cursor and moves the cursor one record on. Past the capacity of the
@@ -82,6 +88,11 @@ const ArgumentRecord& PeekRecord(const ArgumentStack& args);
 
 // The kind byte of argument `position` (0 is the first argument), 0 outside the kind bytes.
 ArgKind ArgumentKind(const ArgumentStack& args, int position);
+
+// Record `index` is about to be written: `filled` moves past it.
+inline void MarkRecordFilled(ArgumentStack& args, int index) {
+  if (index >= args.filled) args.filled = index + 1;
+}
 
 inline bool ArgumentGiven(ArgKind kind) {
   return (kind & kKindOptional) == 0;

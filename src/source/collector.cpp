@@ -23,7 +23,7 @@ struct GatheredArgument {
   bool failed = false;
   int depth = 0;
   ArgumentEnd end = ArgumentEnd::kInputEnd;
-  std::array<char, kArgumentTextCapacity> written{};
+  std::array<char, kArgumentTextCapacity> written;  // the first `written_length` bytes
   int written_length = 0;
   bool written_too_long = false;
 };
@@ -33,8 +33,10 @@ struct GatheredArgument {
 struct Collection {
   SourceReader& source;
   StatementText& text;
-  GatheredArgument arg;
-  int last_char = 0;  // the last character the collector read
+  GatheredArgument arg;  // its `written` bytes are left as they are until an argument needs them
+  int last_char = 0;     // the last character the collector read
+
+  Collection(SourceReader& reader, StatementText& gathered) : source(reader), text(gathered) {}
 };
 
 int Next(Collection& co) {
@@ -77,31 +79,40 @@ void KeepWritten(GatheredArgument& arg, std::string_view text) {
 // control characters; blanks stay.
 void GatherPlain(Collection& co, int c, bool counting) {
   GatheredArgument& arg = co.arg;
+  char* text = co.text.data();
+  int length = arg.length;
+  int depth = arg.depth;
+  ArgumentEnd end;
   for (;; c = Next(co)) {
     if (c == -1) {
-      arg.end = ArgumentEnd::kInputEnd;
-      return;
+      end = ArgumentEnd::kInputEnd;
+      break;
     }
     if (c == '\n') {
-      arg.end = ArgumentEnd::kLineEnd;
-      return;
+      end = ArgumentEnd::kLineEnd;
+      break;
     }
-    if (c == ',' && (!counting || arg.depth == 0)) {
-      arg.end = ArgumentEnd::kComma;
-      return;
+    if (c == ',' && (!counting || depth == 0)) {
+      end = ArgumentEnd::kComma;
+      break;
     }
     if (c != ' ' && !IsVisible(c)) continue;
-    bool room = Keep(co, c);
-    if (counting && c == '(') ++arg.depth;
-    if (counting && c == ')' && --arg.depth < 0) {
-      arg.end = ArgumentEnd::kParenthesis;
-      return;
+    text[length++] = static_cast<char>(c);
+    bool room = length < kGatherLimit;
+    if (counting && c == '(') ++depth;
+    if (counting && c == ')' && --depth < 0) {
+      end = ArgumentEnd::kParenthesis;
+      break;
     }
     if (!room) {
-      arg.end = ArgumentEnd::kTextFull;
-      return;
+      end = ArgumentEnd::kTextFull;
+      break;
     }
   }
+  text[length] = '\0';
+  arg.length = length;
+  arg.depth = depth;
+  arg.end = end;
 }
 
 // The escape after a backslash inside a string literal: keeps the decoded character and the
@@ -201,7 +212,15 @@ void GatherLiteral(Collection& co, int quote) {
 // Skips the blanks and tabs in front of the argument and gathers it; `kind_class` becomes kText
 // when a kItem slot receives a string literal.
 void GatherArgument(Collection& co, ArgClass& kind_class) {
-  co.arg = GatheredArgument{};
+  // A fresh argument; the bytes of `written` past its length are never read.
+  GatheredArgument& arg = co.arg;
+  arg.length = 0;
+  arg.literal = false;
+  arg.failed = false;
+  arg.depth = 0;
+  arg.end = ArgumentEnd::kInputEnd;
+  arg.written_length = 0;
+  arg.written_too_long = false;
   co.text[0] = '\0';
   int c = Next(co);
   while (c == ' ' || c == '\t') c = Next(co);
@@ -213,9 +232,12 @@ void GatherArgument(Collection& co, ArgClass& kind_class) {
   }
 }
 
-void SetText(ArgumentRecord& record, const char* text, int length) {
+// The record's text, and how many of its bytes the statement's preparation must clear.
+void SetText(ArgumentStack& args, int index, const char* text, int length) {
+  ArgumentRecord& record = args.records[index];
   std::memcpy(record.text.data(), text, static_cast<size_t>(length));
   record.text[length] = '\0';
+  args.text_used[index] = static_cast<uint8_t>(length + 1);
 }
 
 // Copies the decoded text below the area's high end; false when it does not fit.
@@ -252,16 +274,17 @@ enum class Stored { kArgument, kEmpty, kFailed };
 // Stores the gathered argument in `record` by its class, text copies and reals in the area of
 // `args`, expressions evaluated by `eval`.
 Stored StoreArgument(const Collection& co, ArgumentStack& args, Evaluator& eval,
-                     ArgClass kind_class, ArgumentRecord& record) {
+                     ArgClass kind_class, int index) {
+  ArgumentRecord& record = args.records[index];
   const GatheredArgument& arg = co.arg;
   const char* text = co.text.data();
   if (arg.depth != 0) return Stored::kFailed;
   if (arg.literal) {
     if (arg.written_too_long) return Stored::kFailed;
-    SetText(record, arg.written.data(), arg.written_length);
+    SetText(args, index, arg.written.data(), arg.written_length);
   } else {
     if (arg.length > kRecordTextLimit) return Stored::kFailed;
-    SetText(record, text, arg.length);
+    SetText(args, index, text, arg.length);
   }
   record.status = kRecordArgument;
   if (arg.length == 0 && !arg.literal) return Stored::kEmpty;
@@ -295,10 +318,12 @@ Stored StoreArgument(const Collection& co, ArgumentStack& args, Evaluator& eval,
   return Stored::kFailed;  // a class the signatures do not use
 }
 
-// Moves the stack cursor to the next record and makes it blank; false at the stack's end.
+// Moves the stack cursor to the next record and makes it blank (the records from `filled` on are
+// blank already); false at the stack's end.
 bool NextRecord(ArgumentStack& args) {
   if (args.cursor + 1 >= kArgumentRecordCapacity) return false;
-  args.records[++args.cursor] = ArgumentRecord{};
+  ++args.cursor;
+  if (args.cursor < args.filled) args.records[args.cursor] = ArgumentRecord{};
   return true;
 }
 
@@ -320,7 +345,7 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
   args.area_low = 0;
   args.area_high = kArgumentAreaHighEnd;
   text[0] = '\0';
-  Collection co{source, text, {}, 0};
+  Collection co(source, text);
   bool reading = slot_count > 0;
   int count = 0;
   for (int i = 0;; ++i) {
@@ -339,7 +364,8 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
     if (reading) {
       GatherArgument(co, kind_class);
       if (co.arg.failed) return -1;
-      Stored stored = StoreArgument(co, args, eval, kind_class, args.records[args.cursor]);
+      MarkRecordFilled(args, args.cursor);
+      Stored stored = StoreArgument(co, args, eval, kind_class, args.cursor);
       if (stored == Stored::kFailed) return -1;
       empty = stored == Stored::kEmpty;
       if (co.arg.end != ArgumentEnd::kComma || (i == slot_count - 1 && !repeating)) {

@@ -1,9 +1,11 @@
-// The command table: the listing sorted into the search order at compile time, its rows checked.
+// The command table: the listing sorted at compile time, its rows checked, and the hash index its
+// keywords are found through.
 #include "source/command_table.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "base/ascii.h"
 #include "source/command_listing.h"
@@ -88,6 +90,56 @@ static_assert(RowOf("SPLINE") >= 0 && RowOf("SPLINE3") == RowOf("SPLINE") + 1);
 
 constexpr CommandEntry kNoCommand = {"", 0, CommandFamily::kDropped, nullptr, 0};
 
+// The keywords are found through a hash of their lower-case letters: an open-addressing index,
+// built at compile time, of about four slots per row, each holding a row and its keyword's hash.
+constexpr uint32_t KeywordHash(std::string_view word) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (char c : word) {
+    hash ^= static_cast<unsigned char>(LowerAscii(c));
+    hash *= 16777619u;
+  }
+  hash ^= hash >> 15;  // the low bits pick the slot: mix the high ones in
+  hash *= 0x2c1b3c6du;
+  return hash ^ (hash >> 12);
+}
+
+constexpr uint32_t kIndexSlots = 2048;
+static_assert((kIndexSlots & (kIndexSlots - 1)) == 0 && kIndexSlots >= 4 * kCommandCount);
+
+struct IndexSlot {
+  uint32_t hash = 0;
+  int16_t row = -1;    // -1: an empty slot, which ends a search
+  uint8_t length = 0;  // the keyword's
+};
+
+constexpr std::array<IndexSlot, kIndexSlots> kIndex = [] {
+  std::array<IndexSlot, kIndexSlots> index{};
+  for (int i = 0; i < kCommandCount; ++i) {
+    uint32_t hash = KeywordHash(kRows[i].keyword);
+    uint32_t slot = hash & (kIndexSlots - 1);
+    while (index[slot].row >= 0) slot = (slot + 1) & (kIndexSlots - 1);
+    index[slot] = {hash, static_cast<int16_t>(i),
+                   static_cast<uint8_t>(std::string_view(kRows[i].keyword).size())};
+  }
+  return index;
+}();
+
+// The longest search any keyword needs, in slots.
+constexpr int LongestProbe() {
+  int longest = 0;
+  for (int i = 0; i < kCommandCount; ++i) {
+    uint32_t slot = KeywordHash(kRows[i].keyword) & (kIndexSlots - 1);
+    int probes = 1;
+    while (kIndex[slot].row != i) {
+      slot = (slot + 1) & (kIndexSlots - 1);
+      ++probes;
+    }
+    longest = std::max(longest, probes);
+  }
+  return longest;
+}
+static_assert(LongestProbe() <= 4, "the keyword hash clusters: choose another");
+
 }  // namespace
 
 const CommandEntry& CommandAt(int index) {
@@ -97,10 +149,13 @@ const CommandEntry& CommandAt(int index) {
 
 int FindCommand(std::string_view word) {
   if (word.empty() || word.size() > kKeywordMaxLength) return -1;
-  auto it = std::lower_bound(kRows.begin(), kRows.end(), word,
-                             [](const CommandEntry& row, std::string_view w) {
-                               return CompareNoCase(row.keyword, w) < 0;
-                             });
-  if (it == kRows.end() || CompareNoCase(it->keyword, word) != 0) return -1;
-  return static_cast<int>(it - kRows.begin());
+  uint32_t hash = KeywordHash(word);
+  for (uint32_t slot = hash & (kIndexSlots - 1);; slot = (slot + 1) & (kIndexSlots - 1)) {
+    const IndexSlot& entry = kIndex[slot];
+    if (entry.row < 0) return -1;
+    if (entry.hash == hash && entry.length == word.size() &&
+        CompareNoCase(std::string_view(kRows[entry.row].keyword, entry.length), word) == 0) {
+      return entry.row;
+    }
+  }
 }

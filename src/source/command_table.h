@@ -1,5 +1,5 @@
 // The command vocabulary of the old dialect: 472 keywords with their command codes and argument
-// signatures (one ArgKind byte per slot), sorted for a case-insensitive binary search.
+// signatures (one ArgKind byte per slot), sorted case-insensitively and found through a hash.
 #pragma once
 
 #include <string_view>

@@ -1,14 +1,18 @@
 #include "source/reader.h"
 
+#include <algorithm>
+
 #include "base/ascii.h"
 #include "base/writer.h"
 
 void LoadSource(SourceReader& source, std::string_view bytes) {
-  size_t end = bytes.find('\x1a');
-  source.data.assign(bytes.substr(0, end));
+  source.data = bytes.substr(0, bytes.find('\x1a'));
   source.pos = 0;
   source.pushback = {};
   source.line = 1;
+  source.word_start = 0;
+  source.counted_to = 0;
+  source.counted_lines = 0;
 }
 
 int GetRawSourceChar(SourceReader& source) {
@@ -79,7 +83,16 @@ int ReadFolded(SourceReader& source, bool join_bare_lf) {
 int ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) {
   int stored = 0;
   while (stored < n) {
-    int c = ReadFolded(source, join_bare_lf);
+    // Plain bytes read the same whichever lines a backslash joins.
+    int c = source.pushback[0] == 0 && source.pos < source.data.size()
+                ? static_cast<unsigned char>(source.data[source.pos])
+                : '\\';
+    if (c != '\\' && c != '\r') {
+      ++source.pos;
+      if (c == '\n') ++source.line;
+    } else {
+      c = ReadFolded(source, join_bare_lf);
+    }
     if (c == -1) break;
     buffer[stored++] = static_cast<char>(c);
     if (c == '\n') break;
@@ -90,7 +103,7 @@ int ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) {
 
 }  // namespace
 
-int GetSourceChar(SourceReader& source) {
+int GetSourceCharFolding(SourceReader& source) {
   return ReadFolded(source, true);
 }
 
@@ -184,7 +197,8 @@ int SkipSourceBlanks(SourceReader& source) {
 }
 
 void WriteSourceChar(Writer& out, int c) {
-  Write(out, "%c", c);
+  char byte = static_cast<char>(c);
+  WriteText(out, std::string_view(&byte, 1));
 }
 
 long TellSource(const SourceReader& source) {
@@ -205,7 +219,8 @@ int LineAt(SourceReader& source, size_t position) {
     source.counted_lines = 0;
   }
   const char* data = source.data.data();
-  for (size_t i = source.counted_to; i < position; ++i) source.counted_lines += data[i] == '\n';
+  source.counted_lines +=
+      static_cast<int>(std::count(data + source.counted_to, data + position, '\n'));
   source.counted_to = position;
   return source.counted_lines + 1;
 }
@@ -222,7 +237,7 @@ size_t UnreadPosition(const SourceReader& source) {
 }
 
 size_t StatementEnd(const SourceReader& source, size_t position) {
-  const std::string& data = source.data;
+  std::string_view data = source.data;
   for (size_t at = position; at < data.size(); ++at) {
     if (data[at] != '\n') continue;
     size_t before = at;

@@ -1,16 +1,16 @@
 // Character input from a source: pushback of three characters, CR LF folding, line joining after
 // a backslash, byte 26 as the end of the text, line counting, and the readers of words, lines and
-// tokens built on them. The whole source is held in memory, so a conversion can run on a string.
+// tokens built on them. The reader views the whole source in memory (it copies nothing), so a
+// conversion can run on a string.
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 struct Writer;
 
 struct SourceReader {
-  std::string data;               // the source's bytes up to (not including) its first byte 26
+  std::string_view data;          // the source's bytes up to (not including) its first byte 26
   size_t pos = 0;                 // next byte of `data` to read
   std::array<int, 3> pushback{};  // 0 marks an empty slot; -1 (end of input) may be pushed back
   int line = 1;                   // SourceLine: the number of the line being read
@@ -21,13 +21,29 @@ struct SourceReader {
   int counted_lines = 0;
 };
 
-// Loads `bytes` as the reader's text; the text ends at the first byte 26.
+// Makes `bytes` the reader's text, without copying it: the bytes must stay in place as long as the
+// reader is used. The text ends at the first byte 26.
 void LoadSource(SourceReader& source, std::string_view bytes);
 
 // Next byte, with CR LF read as one line feed (as a text-mode stream reads it); -1 at the end.
 int GetRawSourceChar(SourceReader& source);
+// GetSourceChar for the characters that need more than a byte read: pushed back ones, carriage
+// returns, backslashes and the end of the text.
+int GetSourceCharFolding(SourceReader& source);
+
 // Next character after pushback, line-end folding and joining of lines that end in a backslash.
-int GetSourceChar(SourceReader& source);
+// The pushback slots fill from the first, so an empty first slot means nothing is pushed back.
+inline int GetSourceChar(SourceReader& source) {
+  if (source.pushback[0] == 0 && source.pos < source.data.size()) {
+    auto c = static_cast<unsigned char>(source.data[source.pos]);
+    if (c != '\\' && c != '\r') {
+      ++source.pos;
+      if (c == '\n') ++source.line;
+      return c;
+    }
+  }
+  return GetSourceCharFolding(source);
+}
 void UngetSourceChar(SourceReader& source, int c);
 
 // Stores up to n characters, stopping after a line feed or at the end; `buffer` needs n + 1 bytes.

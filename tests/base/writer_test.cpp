@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,6 +31,49 @@ TEST(Writer, RemembersTheSourceLineOfEveryOutputLine) {
   EXPECT_EQ(SourceLineOf(out, 3), 7);
 }
 
+// The map is kept in runs: lines of one statement, and statements of one line each; every line
+// still reads back as written, however the runs fall.
+TEST(Writer, LineMapInRunsReadsBackEveryLine) {
+  Writer out;
+  std::vector<int> expected;
+  auto line = [&](int source, const char* text) {
+    out.source_line = source;
+    WriteText(out, text);
+    for (const char* p = text; *p; ++p) {
+      if (*p == '\n') expected.push_back(source);
+    }
+  };
+  for (int i = 1; i <= 50; ++i) line(i, "one line\n");  // a line each
+  line(51, "a\nb\nc\n");                                // three of one statement
+  line(52, "\n");                                       // then a line each again
+  line(53, "\n");
+  line(60, "x\n");     // a gap
+  line(60, "\n\n");    // blank lines after it
+  line(40, "back\n");  // an earlier line
+  line(41, "");        // nothing at all
+  line(41, "on");
+  line(41, "e\n");
+  for (int i = 0; i < 20; ++i) line(70 + (i % 3), "\n");  // no pattern
+  EXPECT_EQ(LineMap(out), expected);
+  ASSERT_EQ(FinishedLines(out), static_cast<int>(expected.size()));
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(SourceLineOf(out, static_cast<int>(i) + 1), expected[i]) << "line " << i + 1;
+  }
+  EXPECT_EQ(SourceLineOf(out, 0), 0);
+  EXPECT_EQ(SourceLineOf(out, FinishedLines(out) + 1), 0);
+  EXPECT_LT(out.line_runs.size(), 40u);
+}
+
+// Ten thousand blank lines, as a statement's indentation writes them, take one run.
+TEST(Writer, BlankLinesTakeOneRun) {
+  Writer out;
+  out.source_line = 5;
+  for (int i = 0; i < 10000; ++i) WriteText(out, "\n");
+  EXPECT_EQ(FinishedLines(out), 10000);
+  EXPECT_EQ(out.line_runs.size(), 1u);
+  EXPECT_EQ(SourceLineOf(out, 9999), 5);
+}
+
 TEST(Writer, LongTextsAndZeroBytes) {
   Writer out;
   std::string big(5000, 'x');
@@ -45,8 +90,10 @@ TEST(Writer, WritesToItsFileAndNotesAWriteThatFails) {
   ASSERT_NE(out.file, nullptr);
   out.crlf = true;
   Write(out, "%s\n", "line");
+  FlushWriter(out);
   EXPECT_FALSE(out.failed);
-  EXPECT_EQ(out.buffer, "");  // a writer with a file keeps nothing in memory
+  EXPECT_EQ(out.buffer, "");  // a writer with a file keeps nothing in memory after the flush
+  EXPECT_EQ(out.block_used, 0u);
   std::rewind(out.file);
   char text[16] = {};
   EXPECT_EQ(std::fread(text, 1, sizeof text, out.file), 6u);
@@ -57,8 +104,65 @@ TEST(Writer, WritesToItsFileAndNotesAWriteThatFails) {
   refused.file = std::fopen("/dev/null", "r");  // open for reading: every write fails
   ASSERT_NE(refused.file, nullptr);
   Write(refused, "x");
+  FlushWriter(refused);
   EXPECT_TRUE(refused.failed);
   std::fclose(refused.file);
+}
+
+// A long output goes to the file block by block: the writer never holds more than one block,
+// and the file receives every byte in order.
+TEST(Writer, StreamsALongOutputToItsFile) {
+  Writer out;
+  out.file = std::tmpfile();
+  ASSERT_NE(out.file, nullptr);
+  out.crlf = true;
+  std::string expected;
+  size_t most_held = 0;
+  for (int i = 0; i < 100000; ++i) {
+    Write(out, "CIRCLE %d, %s\n", i, "r");
+    expected += "CIRCLE " + std::to_string(i) + ", r\r\n";
+    if (i % 1000 == 0) WriteText(out, std::string(70000, 'x') + "\n");  // longer than a block
+    if (i % 1000 == 0) expected += std::string(70000, 'x') + "\r\n";
+    most_held = std::max(most_held, out.block_used + out.buffer.size());
+  }
+  EXPECT_LE(most_held, 64u * 1024);
+  FlushWriter(out);
+  EXPECT_FALSE(out.failed);
+  EXPECT_EQ(FinishedLines(out), 100100);
+  std::rewind(out.file);
+  std::string got(expected.size() + 1, '\0');
+  got.resize(std::fread(got.data(), 1, got.size(), out.file));
+  EXPECT_TRUE(got == expected);
+  std::fclose(out.file);
+}
+
+// The simple conversions are formatted by the writer itself: the same text as printf's.
+TEST(Writer, FormatsAsPrintfDoes) {
+  struct Case {
+    const char* expected;
+    std::string written;
+  };
+  auto text = [](auto write) {
+    Writer out;
+    write(out);
+    return out.buffer;
+  };
+  const char* volatile null_text = nullptr;  // opaque to the format checks
+  char printf_null[16];
+  std::snprintf(printf_null, sizeof printf_null, "%s", null_text);
+  Case cases[] = {
+      {"-2147483648 0 2147483647 -7",
+       text([](Writer& w) { Write(w, "%d %d %d %d", INT32_MIN, 0, INT32_MAX, -7); })},
+      {"100% done, ok", text([](Writer& w) { Write(w, "%d%% %s, %s", 100, "done", "ok"); })},
+      {"x", text([](Writer& w) { Write(w, "%c", 'x'); })},
+      {"[  7] 2.50", text([](Writer& w) { Write(w, "[%3d] %.2f", 7, 2.5); })},
+      // The library takes over from the first conversion the writer leaves to it.
+      {"ax- 2.50|y 7 \\012",
+       text([](Writer& w) { Write(w, "a%s-%5.2f|%s %d \\%03o", "x", 2.5, "y", 7, 10); })},
+      {printf_null, text([&](Writer& w) { Write(w, "%s", null_text); })},
+      {"", text([](Writer& w) { Write(w, "%s", ""); })},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
 }
 
 TEST(Writer, DetectsTheSourceConvention) {

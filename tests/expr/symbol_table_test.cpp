@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,52 @@ TEST_F(SymbolTableTest, NamesCompareOnTheir255SignificantCharacters) {
   EXPECT_EQ(FindSymbol(table, name.substr(0, 254).c_str()), -1);
   EXPECT_EQ(FindSymbol(table, "@a"), -1);
   EXPECT_EQ(FindSymbol(table, ""), -1);  // free records have empty names
+}
+
+// The record a name finds is the one a search of the records in their order finds, whatever
+// definitions, deletions and reuse of records came before (the index beside them stays in step).
+TEST_F(SymbolTableTest, NamesFindTheirRecordThroughEveryDefinitionAndDeletion) {
+  // The records in their order: the first of each significant name.
+  auto scan = [&] {
+    std::map<std::string, int> first;
+    for (int i = table.count - 1; i >= 0; --i) {
+      if (table.records[i].name[0] != '\0') first[table.records[i].name] = i;
+    }
+    return first;
+  };
+  std::vector<std::string> names;
+  for (int i = 0; i < 1300; ++i) names.push_back("v" + std::to_string(i * 7919 % 1300));
+  names.push_back(std::string(300, 'L'));
+  names.push_back(std::string(255, 'L') + "other");  // the same 255 significant characters
+  uint64_t state = 12345;
+  auto next = [&](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const std::string& name = names[next(names.size())];
+    switch (next(4)) {
+      case 0:
+      case 1:
+        Define(name.c_str(), kTypeInt, {});
+        break;
+      case 2:
+        Define(name.c_str(), kTypeDouble, {static_cast<int32_t>(1 + next(3))});
+        break;
+      default:
+        DefineVariable(table, name.c_str(), 0, kDeleteVariable, nullptr);
+        break;
+    }
+    if (step % 250 == 0 || step == 19999) {
+      std::map<std::string, int> first = scan();
+      for (const std::string& probe : names) {
+        auto found = first.find(probe.substr(0, 255));
+        int expected = found == first.end() ? -1 : found->second;
+        ASSERT_EQ(FindSymbol(table, probe.c_str()), expected) << probe << " at " << step;
+      }
+    }
+  }
+  EXPECT_EQ(table.count, kSymbolCapacity);  // the table filled and records were reused
 }
 
 TEST_F(SymbolTableTest, ScalarsConvertOnStoreAndLoad) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "convert/file_state.h"
+#include "source/collector.h"
 #include "source/command_table.h"
 #include "source/directive_table.h"
 #include "support/memory_file.h"
@@ -97,13 +100,42 @@ TEST(Classifier, CommandKeywordInAnyCase) {
   EXPECT_EQ(s.Rest(), "0,0,0,5\n");
 }
 
+// Whatever the statement before left in the records (arguments, text copies, a collection that
+// failed half-way), the next command finds every record after its keyword blank.
 TEST(Classifier, PreparesAFreshArgumentState) {
-  Classified s("EXIT\n");
-  s.file->args.records[3].status = kRecordArgument;
-  s.file->args.kind_cursor = 5;
-  ASSERT_GE(s.Classify(), 0);
-  EXPECT_EQ(s.file->args.records[3].status, kRecordBlank);
-  EXPECT_EQ(s.file->args.kind_cursor, 0);
+  const std::string earlier[] = {
+      "LINE 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13\n",
+      "NOTE 1, 2, \"text\", 0.5, , , 3\n",
+      "LINE 1, 2, (3\n",
+      std::string("GETPOS \"a\0b\", 1\n", 16),  // a zero byte inside a text, kept as written
+      "SET many, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20\n",
+  };
+  for (const std::string& first : earlier) {
+    Classified s(first + "EXIT\n");
+    int row = s.Classify();
+    ASSERT_GE(row, 0) << first;
+    const CommandEntry& entry = CommandAt(row);
+    CollectArguments(s.file->source, s.file->args, s.file->statement_text, s.file->eval,
+                     entry.slot_count, entry.signature);
+    SeekSource(s.file->source, static_cast<long>(first.size()));
+    ASSERT_GE(s.Classify(), 0) << first;
+    EXPECT_EQ(s.Keyword(), "EXIT");
+    EXPECT_EQ(s.file->args.cursor, 1);
+    EXPECT_EQ(s.file->args.kind_cursor, 0);
+    for (int i = 0; i < kArgumentRecordCapacity; ++i) {
+      const ArgumentRecord& record = s.file->args.records[i];
+      EXPECT_EQ(record.status, kRecordBlank) << first << " record " << i;
+      // Every byte of the text is zero, after the keyword in record 0.
+      size_t kept = i == 0 ? std::strlen(record.text.data()) : 0;
+      EXPECT_TRUE(std::all_of(record.text.begin() + kept, record.text.end(),
+                              [](char c) { return c == '\0'; }))
+          << first << " record " << i;
+      EXPECT_EQ(record.text_copy, nullptr) << first << " record " << i;
+      EXPECT_EQ(record.real_value, nullptr) << first << " record " << i;
+      EXPECT_EQ(record.int_value | record.int_value2, 0) << first << " record " << i;
+      EXPECT_EQ(record.short_real, 0.0f) << first << " record " << i;
+    }
+  }
 }
 
 TEST(Classifier, SplineLooksAheadForSpline3) {

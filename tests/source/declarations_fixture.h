@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@
 struct Declaration {
   ConverterState run;
   Writer out;
+  std::string bytes;  // the statement's rest, which the reader views
   std::unique_ptr<FileState> file;
 
   Declaration() : file(std::make_unique<FileState>(run, ConversionInputs{}, out)) {
@@ -25,7 +27,8 @@ struct Declaration {
   int Run(const char* keyword, std::string_view rest) {
     out.buffer.clear();
     file->stop = Stop{};
-    LoadSource(file->source, rest);
+    bytes = rest;
+    LoadSource(file->source, bytes);
     StatementInput in = StatementInputOf(*file);
     if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
       return HandleArrayDecl(in, keyword);

@@ -25,7 +25,8 @@ class Directives : public ::testing::Test {
     stop_ = Stop{};
     out_ = Writer{};
     labels_ = std::make_unique<LabelTable>();
-    LoadSource(source_, text);
+    bytes_ = text;
+    LoadSource(source_, bytes_);
   }
 
   // Reads the next statement's first word as the classifier does and hands it to `handler`.
@@ -50,6 +51,7 @@ class Directives : public ::testing::Test {
   // Why the conversion stopped, empty when it goes on or the text simply ended.
   std::string Reason() const { return StopReason(stop_); }
 
+  std::string bytes_;  // the source, which the reader views
   SourceReader source_;
   Writer out_;
   StatementText text_{};

@@ -11,10 +11,11 @@
 struct MemoryFile {
   ConverterState run;
   Writer out;
+  std::string bytes;  // the source, which the reader views
   std::unique_ptr<FileState> file = std::make_unique<FileState>(run, ConversionInputs{}, out);
 
-  explicit MemoryFile(std::string_view source = "") {
-    LoadSource(file->source, source);
+  explicit MemoryFile(std::string_view source = "") : bytes(source) {
+    LoadSource(file->source, bytes);
     SetUpFileState(*file);
   }
   // What is left of the source, read through the character reader.

@@ -1,0 +1,171 @@
+// Texts that are one number or one name alone are evaluated without the parser's set-up; they
+// must come out exactly as the grammar makes them: verdict, value to the bit, messages, and what
+// the load leaves in the symbol table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "expr/evaluator.h"
+#include "expr/symbol_table.h"
+#include "grammar.tab.h"
+#include "pool/pool.h"
+
+namespace {
+
+struct Translator {
+  PoolRegistry pools;
+  SymbolTable symbols;
+  Evaluator eval;
+  std::vector<std::string> messages;
+
+  Translator() {
+    symbols.vbuf = PoolCreate(pools, "Vbuf", 4096);
+    eval.symbols = &symbols;
+    eval.error_hook = [](void* context, const char* message) {
+      static_cast<std::vector<std::string>*>(context)->push_back(message);
+    };
+    eval.error_context = &messages;
+  }
+};
+
+struct Outcome {
+  bool accepted = false;
+  double value = 0;
+  std::vector<std::string> messages;
+  int current = 0;
+  CurrentValue current_value;
+  std::string text_after;  // the text as the evaluation left it
+};
+
+Outcome Take(Translator& t, const double* result, const std::vector<char>& buffer) {
+  Outcome outcome;
+  outcome.accepted = result != nullptr;
+  outcome.value = result ? *result : 0;
+  outcome.messages = t.messages;
+  outcome.current = t.symbols.current;
+  outcome.current_value = t.symbols.current_value;
+  outcome.text_after.assign(buffer.begin(), buffer.end());
+  return outcome;
+}
+
+std::vector<char> Copy(const std::string& text) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  return buffer;
+}
+
+// Through EvaluateText.
+Outcome Evaluated(Translator& t, const std::string& text) {
+  t.messages.clear();
+  std::vector<char> buffer = Copy(text);
+  const double* result = EvaluateText(t.eval, buffer.data());
+  return Take(t, result, buffer);
+}
+
+// Through the grammar alone, prepared as EvaluateText prepares it.
+Outcome Parsed(Translator& t, const std::string& text) {
+  t.messages.clear();
+  std::vector<char> buffer = Copy(text);
+  t.eval.call_slots.count = 0;
+  t.eval.pushed_back = '\0';
+  t.eval.input = buffer.data();
+  t.eval.error_count = 0;
+  const double* result = expr_parse(t.eval) == 0 ? &t.eval.result : nullptr;
+  return Take(t, result, buffer);
+}
+
+TEST(EvaluatorAlone, NumbersAndNamesAloneAsTheGrammarTakesThem) {
+  Translator fast;
+  Translator grammar;
+  const char* const declarations[] = {"x = 2.5",  "INT n[3]",     "$s = \"ab\"",
+                                      "y = -0.0", "STRING $t[4]", "k_2 = 7"};
+  for (const char* text : declarations) {  // declarations are rejected once they are made
+    Evaluated(fast, text);
+    Parsed(grammar, text);
+  }
+  ASSERT_GE(FindSymbol(fast.symbols, "n"), 0);
+  ASSERT_GE(FindSymbol(fast.symbols, "$t"), 0);
+  const std::string long_name(300, 'q');
+  const std::vector<std::string> texts = {"0",
+                                          "7",
+                                          "  12  ",
+                                          "1.5",
+                                          ".5",
+                                          ".",
+                                          "-3",
+                                          "+ 4",
+                                          "- 0",
+                                          "-0.0",
+                                          "\t-\t2\t",
+                                          "1e5",
+                                          "1.5d-3",
+                                          "2E+2",
+                                          "017",
+                                          "08",
+                                          "0x1F",
+                                          "0x",
+                                          "12345678901234567890",
+                                          "1e400",
+                                          "1.5.3",
+                                          "2x",
+                                          "2 3",
+                                          "-x",
+                                          "--1",
+                                          "+-1",
+                                          "-",
+                                          "",
+                                          "   ",
+                                          "5'",
+                                          "5\"",
+                                          "1 ",
+                                          "x",
+                                          "  x ",
+                                          "x\t",
+                                          "X",
+                                          "n",
+                                          "k_2",
+                                          "undeclared",
+                                          "$s",
+                                          "$t",
+                                          "@x",
+                                          "INT",
+                                          "int  ",
+                                          "ARRAY",
+                                          "sizeof",
+                                          "COPSIZE ",
+                                          "x y",
+                                          "x=1",
+                                          "x[1]",
+                                          "n",
+                                          "n[1]",
+                                          "sin",
+                                          "_x",
+                                          "x_",
+                                          long_name,
+                                          long_name + "  ",
+                                          "\n7\n",
+                                          "-\n7",
+                                          "x\n",
+                                          "y",
+                                          "-y"};
+  for (const std::string& text : texts) {
+    Outcome a = Evaluated(fast, text);
+    Outcome b = Parsed(grammar, text);
+    EXPECT_EQ(a.accepted, b.accepted) << '"' << text << '"';
+    EXPECT_EQ(std::memcmp(&a.value, &b.value, sizeof a.value), 0)
+        << '"' << text << "\": " << a.value << " and " << b.value;
+    EXPECT_EQ(a.messages, b.messages) << '"' << text << '"';
+    EXPECT_EQ(a.current, b.current) << '"' << text << '"';
+    EXPECT_EQ(a.current_value.type, b.current_value.type) << '"' << text << '"';
+    EXPECT_EQ(a.current_value.system, b.current_value.system) << '"' << text << '"';
+    EXPECT_EQ(std::memcmp(&a.current_value.value, &b.current_value.value, sizeof(double)), 0)
+        << '"' << text << '"';
+    // The storage of the two tables differ; whether there is one does not.
+    EXPECT_EQ(a.current_value.storage == nullptr, b.current_value.storage == nullptr)
+        << '"' << text << '"';
+  }
+}
+
+}  // namespace
