@@ -127,11 +127,19 @@ bool ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
 }
 
 int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity) {
+  // The white space in front of the word is copied to the output in runs.
+  char blanks[64];
+  size_t held = 0;
   int c = GetSourceChar(source);
   while (IsAsciiBlank(c)) {
-    WriteSourceChar(out, c);
+    if (held == sizeof blanks) {
+      WriteText(out, std::string_view(blanks, held));
+      held = 0;
+    }
+    blanks[held++] = static_cast<char>(c);
     c = GetSourceChar(source);
   }
+  WriteText(out, std::string_view(blanks, held));
   if (c == -1) return -1;
   source.word_start = UnreadPosition(source) - 1;
   StartStatement(out, LineAt(source, source.word_start));
@@ -219,8 +227,9 @@ int LineAt(SourceReader& source, size_t position) {
     source.counted_lines = 0;
   }
   const char* data = source.data.data();
-  source.counted_lines +=
-      static_cast<int>(std::count(data + source.counted_to, data + position, '\n'));
+  int lines = 0;  // counted in a local, which the compiler counts in vector registers
+  for (size_t i = source.counted_to; i < position; ++i) lines += data[i] == '\n';
+  source.counted_lines += lines;
   source.counted_to = position;
   return source.counted_lines + 1;
 }
