@@ -1,7 +1,6 @@
-// Short texts (a number, a name or an element, alone, signed, or two joined by + - * /, or
-// assigned to a name) are evaluated without the parser; they must come out exactly as the grammar
-// makes them: verdict, value to the bit, messages, and what the loads and stores leave in the
-// symbol table.
+// A number, a signed number or a name alone is evaluated without the parser's set-up. Every short
+// text must come out of EvaluateText exactly as the grammar alone makes it: verdict, value to the
+// bit, messages, and what the loads and stores leave in the symbol table.
 #include <gtest/gtest.h>
 
 #include <cstring>
