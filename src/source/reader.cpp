@@ -1,6 +1,7 @@
 #include "source/reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/ascii.h"
 #include "base/writer.h"
@@ -226,10 +227,12 @@ int LineAt(SourceReader& source, size_t position) {
     source.counted_to = 0;
     source.counted_lines = 0;
   }
-  const char* data = source.data.data();
-  int lines = 0;  // counted in a local, which the compiler counts in vector registers
-  for (size_t i = source.counted_to; i < position; ++i) lines += data[i] == '\n';
-  source.counted_lines += lines;
+  const char* at = source.data.data() + source.counted_to;
+  const char* end = source.data.data() + position;
+  while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))))) {
+    ++source.counted_lines;
+    ++at;
+  }
   source.counted_to = position;
   return source.counted_lines + 1;
 }
