@@ -83,7 +83,24 @@ void GatherPlain(Collection& co, int c, bool counting) {
   int length = arg.length;
   int depth = arg.depth;
   ArgumentEnd end;
-  for (;; c = Next(co)) {
+  // The source's position is kept here while plain bytes are read (as GetSourceChar reads them);
+  // the reader takes it back for everything else.
+  SourceReader& source = co.source;
+  const char* data = source.data.data();
+  const size_t size = source.data.size();
+  size_t pos = source.pos;
+  auto next = [&]() -> int {
+    if (source.pushback[0] == 0 && pos < size && data[pos] != '\\' && data[pos] != '\r') {
+      int byte = static_cast<unsigned char>(data[pos++]);
+      if (byte == '\n') ++source.line;
+      return byte;
+    }
+    source.pos = pos;
+    int folded = GetSourceCharFolding(source);
+    pos = source.pos;
+    return folded;
+  };
+  for (;; c = next()) {
     if (c == -1) {
       end = ArgumentEnd::kInputEnd;
       break;
@@ -109,6 +126,8 @@ void GatherPlain(Collection& co, int c, bool counting) {
       break;
     }
   }
+  source.pos = pos;
+  co.last_char = c;
   text[length] = '\0';
   arg.length = length;
   arg.depth = depth;

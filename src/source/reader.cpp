@@ -1,6 +1,7 @@
 #include "source/reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/ascii.h"
 #include "base/writer.h"
@@ -127,11 +128,19 @@ int ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
 }
 
 int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity) {
+  // The white space in front of the word is copied to the output in runs.
+  char blanks[64];
+  size_t held = 0;
   int c = GetSourceChar(source);
   while (IsAsciiBlank(c)) {
-    WriteSourceChar(out, c);
+    if (held == sizeof blanks) {
+      WriteText(out, std::string_view(blanks, held));
+      held = 0;
+    }
+    blanks[held++] = static_cast<char>(c);
     c = GetSourceChar(source);
   }
+  WriteText(out, std::string_view(blanks, held));
   if (c == -1) return -1;
   source.word_start = UnreadPosition(source) - 1;
   StartStatement(out, LineAt(source, source.word_start));
@@ -218,9 +227,12 @@ int LineAt(SourceReader& source, size_t position) {
     source.counted_to = 0;
     source.counted_lines = 0;
   }
-  const char* data = source.data.data();
-  source.counted_lines +=
-      static_cast<int>(std::count(data + source.counted_to, data + position, '\n'));
+  const char* at = source.data.data() + source.counted_to;
+  const char* end = source.data.data() + position;
+  while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))))) {
+    ++source.counted_lines;
+    ++at;
+  }
   source.counted_to = position;
   return source.counted_lines + 1;
 }

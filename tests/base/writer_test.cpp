@@ -163,6 +163,30 @@ TEST(Writer, FormatsAsPrintfDoes) {
       {"", text([](Writer& w) { Write(w, "%s", ""); })},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
+
+  // A format of many pieces, converted ones among them, to a file as to memory.
+  constexpr char kLong[] = "%c-%d|%s%c%c %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %%%c\n";
+  char expected_text[256];
+  int length = std::snprintf(expected_text, sizeof expected_text, kLong, 'a', -12, "text", 'b', 0,
+                             1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 'z');
+  Writer memory;
+  Write(memory, kLong, 'a', -12, "text", 'b', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+        16, 17, 'z');
+  const std::string expected(expected_text, static_cast<size_t>(length));  // a zero byte inside
+  EXPECT_EQ(memory.buffer, expected);
+  Writer file;
+  file.file = std::tmpfile();
+  ASSERT_NE(file.file, nullptr);
+  WriteText(file, "start\n");
+  Write(file, kLong, 'a', -12, "text", 'b', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+        16, 17, 'z');
+  FlushWriter(file);
+  std::rewind(file.file);
+  char read[256] = {};
+  size_t got = std::fread(read, 1, sizeof read, file.file);
+  EXPECT_EQ(std::string(read, got), "start\n" + expected);
+  EXPECT_EQ(FinishedLines(file), 2);
+  std::fclose(file.file);
 }
 
 TEST(Writer, DetectsTheSourceConvention) {
