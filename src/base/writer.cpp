@@ -18,7 +18,6 @@ void HandOver(Writer& out) {
     out.failed = true;
   }
   out.block_used = 0;
-  out.block_room = 0;  // PutIntoBlock sets it again
 }
 
 // One more finished output line, written by `out.source_line`: it extends the last run when it
@@ -58,7 +57,6 @@ void PutIntoBlock(Writer& out, const char* data, size_t size) {
     data += take;
     size -= take;
   }
-  out.block_room = out.crlf ? 0 : kFileBlock - out.block_used;
 }
 
 // Into the memory buffer: the pieces between line feeds appended whole.
@@ -84,10 +82,9 @@ inline void Put(Writer& out, const char* data, size_t size) {
   if (size == 0) return;
   out.written += size;
   out.last = data[size - 1];
-  if (size <= out.block_room && !out.crlf) {
+  if (out.file && !out.crlf && out.block && size <= kFileBlock - out.block_used) {
     char* to = out.block.get() + out.block_used;
     out.block_used += size;
-    out.block_room -= size;
     if (size <= 8) {
       for (size_t i = 0; i < size; ++i) {
         char c = data[i];

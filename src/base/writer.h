@@ -26,7 +26,6 @@ struct Writer {
   // block is handed over at once, the rest by FlushWriter.
   std::unique_ptr<char[]> block;
   size_t block_used = 0;
-  size_t block_room = 0;  // bytes that may still be copied into the block as they are
   bool crlf = false;             // every line feed is written as CR LF
   bool failed = false;           // a write to the file did not complete
   int source_line = 0;           // source line of the statement being written
