@@ -15,18 +15,29 @@ bool OnlyBlanksFrom(const char* at) {
   return *at == '\0';
 }
 
+constexpr int kForTheParser = -1;
+constexpr int kRejected = 0;
+constexpr int kAccepted = 1;
+
 // Most arguments are a number, a sign and a number, or a variable's name alone. Their values are
 // taken here the way the grammar's rules would take them (rule 9 with 21 or 22, rule 18), from the
-// lexer's own tokens, without the parser's set-up. False, with nothing read, for any other text:
-// the parser then reads it from the start.
-bool EvaluateAlone(Evaluator& e, char* text) {
+// lexer's own tokens, without the parser's set-up; so is a text that begins with a slash.
+// kForTheParser, with nothing read, for any other text: the parser then reads it from the start.
+int EvaluateAlone(Evaluator& e, char* text) {
   const char* p = text;
   while (IsAsciiBlank(*p)) ++p;
+  if (*p == '/') {
+    // A slash begins no statement (a remark written "// ..."): the parser's one syntax error,
+    // after which it skips every token to the end and rejects the text.
+    ++e.error_count;
+    ExprError(e, "%s", kSyntaxError);
+    return kRejected;
+  }
   bool negative = *p == '-';
   if (*p == '-' || *p == '+') {
     ++p;
     while (IsAsciiBlank(*p)) ++p;
-    if (!IsAsciiDigit(*p) && *p != '.') return false;
+    if (!IsAsciiDigit(*p) && *p != '.') return kForTheParser;
   }
   if (IsAsciiDigit(*p) || *p == '.') {
     // A number alone: NUMBER END.
@@ -34,17 +45,17 @@ bool EvaluateAlone(Evaluator& e, char* text) {
     SemanticValue value;
     if (NextToken(e, value) != TOKEN_NUMBER || !OnlyBlanksFrom(e.input)) {
       e.input = text;
-      return false;
+      return kForTheParser;
     }
     e.result = negative ? -value.number : value.number;
-    return true;
+    return kAccepted;
   }
-  if (!IsAsciiLetter(*p)) return false;
+  if (!IsAsciiLetter(*p)) return kForTheParser;
   // A name alone: NAME END. The name runs over letters, digits and underscores, and only blanks may
   // follow it; then the lexer takes it (cut to its length, keywords told apart).
   const char* end = p;
   while (IsAsciiLetter(*end) || IsAsciiDigit(*end) || *end == '_') ++end;
-  if (!OnlyBlanksFrom(end)) return false;
+  if (!OnlyBlanksFrom(end)) return kForTheParser;
   e.input = text;
   SemanticValue value;
   if (NextToken(e, value) != TOKEN_NAME) {
@@ -52,10 +63,10 @@ bool EvaluateAlone(Evaluator& e, char* text) {
     // the end of the text just as it would the blanks.
     e.input = text;
     e.pushed_back = '\0';
-    return false;
+    return kForTheParser;
   }
   e.result = LoadScalar(e, value.text);
-  return true;
+  return kAccepted;
 }
 
 }  // namespace
@@ -65,7 +76,9 @@ const double* EvaluateText(Evaluator& evaluator, char* text) {
   evaluator.pushed_back = '\0';
   evaluator.input = text;
   evaluator.error_count = 0;
-  if (EvaluateAlone(evaluator, text)) return &evaluator.result;
+  int verdict = EvaluateAlone(evaluator, text);
+  if (verdict == kAccepted) return &evaluator.result;
+  if (verdict == kRejected) return nullptr;
   return expr_parse(evaluator) == 0 ? &evaluator.result : nullptr;
 }
 

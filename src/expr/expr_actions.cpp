@@ -13,7 +13,6 @@ static_assert(kMaxSubscripts == kMaxDimensions);
 
 namespace {
 
-constexpr char kSyntaxError[] = "syntax error";
 constexpr char kNotDeclared[] = "%s not declared";
 constexpr char kCantMakeCoded[] = "can't make %s (%d)";
 constexpr char kDivideByZero[] = "divide by zero";
@@ -40,11 +39,12 @@ bool AppendToList(Evaluator& e, List& list, int capacity, const SemanticValue& m
 }  // namespace
 
 void ExprError(Evaluator& e, const char* format, ...) {
+  if (!e.error_hook) return;  // nobody reads the message: it is not even formatted
   va_list args;
   va_start(args, format);
   std::vsnprintf(e.message.data(), e.message.size(), format, args);
   va_end(args);
-  if (e.error_hook) e.error_hook(e.error_context, e.message.data());
+  e.error_hook(e.error_context, e.message.data());
 }
 
 void ReportStackOverflow(Evaluator& e) {

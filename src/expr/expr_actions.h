@@ -10,6 +10,9 @@
 
 struct Evaluator;
 
+// The message of a text the grammar cannot read, the parser's own and the actions'.
+constexpr char kSyntaxError[] = "syntax error";
+
 // The parser's stacks hold this many states, the start state included.
 constexpr int kParserStackDepth = 50;
 

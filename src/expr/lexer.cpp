@@ -66,13 +66,6 @@ const TypeKeyword* FindTypeKeyword(const char* name, long length) {
 // Pairs of escape letter and the character it stands for.
 constexpr std::string_view kEscapeTable = "b\bf\fn\nr\rt\t";
 
-// The next character from the input position; the position never moves past the text's NUL.
-char ReadChar(Evaluator& e) {
-  char c = *e.input;
-  if (c != '\0') ++e.input;
-  return c;
-}
-
 bool StartsName(char c, const char* next) {
   if (IsAsciiLetter(c)) return true;
   if (c == '$') return IsAsciiLetter(next[0]) || (next[0] == '$' && IsAsciiLetter(next[1]));
@@ -80,8 +73,15 @@ bool StartsName(char c, const char* next) {
   return false;
 }
 
+// The characters that continue a name: letters, digits and the underscore.
+constexpr std::array<bool, 256> kNameCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_';
+  return table;
+}();
+
 bool ExtendsName(char c) {
-  return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_';
+  return kNameCharacters[static_cast<unsigned char>(c)];
 }
 
 // `start` holds the name's first character; the input position is just behind it.
@@ -188,18 +188,22 @@ char TranslateEscape(char c) {
 int NextToken(Evaluator& e, SemanticValue& value) {
   char c;
   char* at;  // where c stands in the text
+  char* input = e.input;
   if (e.pushed_back != '\0') {
     c = e.pushed_back;
     e.pushed_back = '\0';
-    at = e.input - 1;  // the NUL that was written over it
+    at = input - 1;  // the NUL that was written over it
   } else {
-    at = e.input;
-    c = ReadChar(e);
+    at = input;
+    c = *input;
+    if (c != '\0') ++input;  // the position never moves past the text's NUL
   }
   while (IsAsciiBlank(c)) {
-    at = e.input;
-    c = ReadChar(e);
+    at = input;
+    c = *input;
+    if (c != '\0') ++input;
   }
+  e.input = input;
   if (StartsName(c, e.input)) {
     *at = c;  // a pushed-back character goes back in front of the rest of its name
     return ScanName(e, at, value);

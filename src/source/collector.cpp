@@ -48,7 +48,7 @@ void Unget(Collection& co, int c) {
 }
 
 // Letters, digits, punctuation marks and the bytes above 127: the characters an argument keeps.
-bool IsVisible(int c) {
+constexpr bool IsVisible(int c) {
   return c > ' ' && c != 127;
 }
 // The classes read as expressions, whose values the translator computes.
@@ -73,6 +73,18 @@ void KeepWritten(GatheredArgument& arg, std::string_view text) {
     arg.written[arg.written_length++] = c;
   }
 }
+
+// The bytes an argument outside a string literal keeps as they come, whatever it counts: visible
+// ones and blanks, but not the comma and the parentheses, which may end it, nor the backslash and
+// the carriage return, which the reader folds, nor the line feed.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0; c < 256; ++c) {
+    plain[c] = (c == ' ' || IsVisible(c)) && c != ',' && c != '(' && c != ')' && c != '\\' &&
+               c != '\r' && c != '\n';
+  }
+  return plain;
+}();
 
 // Text outside a string literal: up to a comma (at depth 0 for a class that counts parentheses),
 // the line end, the end of input or 3900 bytes. Unquoted arguments lose their tabs and other
@@ -122,6 +134,17 @@ void GatherPlain(Collection& co, int c, bool counting) {
       break;
     }
     if (!room) {
+      end = ArgumentEnd::kTextFull;
+      break;
+    }
+    // The plain bytes that follow are kept in a row; the one after them is read as above.
+    if (source.pushback[0] != 0) continue;
+    while (pos < size && kPlainBytes[static_cast<unsigned char>(data[pos])]) {
+      c = static_cast<unsigned char>(data[pos++]);
+      text[length++] = static_cast<char>(c);
+      if (length >= kGatherLimit) break;
+    }
+    if (length >= kGatherLimit) {
       end = ArgumentEnd::kTextFull;
       break;
     }
@@ -407,6 +430,18 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
     }
     ++count;
     ++args.kind_cursor;
+    if (!reading) {
+      // The slots left receive nothing: each is noted as omitted, up to a repeating one.
+      for (int k = i + 1; k < slot_count; ++k) {
+        ArgKind rest = signature[k];
+        if (args.kind_cursor >= kArgumentKindCapacity) return -1;
+        if ((rest & kKindRepeats) != 0) break;
+        if ((rest & kKindOptional) == 0) return -1;
+        args.kinds[args.kind_cursor++] = static_cast<ArgKind>(ClassOf(rest) | kKindOptional);
+        ++count;
+      }
+      break;
+    }
   }
   Finish(co, args);
   return count;

@@ -128,7 +128,9 @@ TEST(EvaluatorAlone, NumbersAndNamesAloneAsTheGrammarTakesThem) {
       "x + 2", "2 * x", "-x - -3", "n[1] * 2", "n[9] + 1", "n[-1]", "x / 0", "x / y", "x/2",
       "x = 4", "x = n[2] + 1", "x = -x", "k_2 = k_2 / 2", "@x = 1", "fresh = 3", "fresh", "$t = 5",
       "$s = 1", "x = ", "x = y = 2", "x + y + 1", "x[1]", "x = x[1]", "n[1] = 3", "x ^ 2", "x % 2",
-      "2 x", "x = sin", "= 1", "x == 1", "x =1", "(x) + 1", "x + (1)"};
+      "2 x", "x = sin", "= 1", "x == 1", "x =1", "(x) + 1", "x + (1)",
+      // remarks
+      "// the outline", "/", "  /x = 1", "/ 2", "\t//"};
   for (const std::string& text : texts) {
     ExpectSame(Evaluated(fast, text), Parsed(grammar, text), text);
   }
