@@ -1,8 +1,8 @@
 // Fuzz target: the whole conversion of one source from memory to memory. The source is converted
-// twice in one run, so that what a file leaves in the run (option slots, ordinate grouping)
-// meets the next file, first without and then with keep-going. When the first conversion went to
-// the end, a third with keep-going in a fresh run must equal it. Every
-// conversion ends, stays within its output bound and leaves a record that agrees with its text.
+// twice in one run, first without and then with keep-going, so that what a file leaves in the run
+// (option slots, ordinate grouping) meets the next file. When the first conversion went to the
+// end, a third with keep-going in a fresh run must equal it. Every conversion ends, stays within
+// its output bound and leaves a record that agrees with its text.
 #include <cstddef>
 #include <cstdint>
 #include <string>

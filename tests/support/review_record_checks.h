@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,14 @@ inline std::string At(int output_line) {
   return "output line " + std::to_string(output_line) + ": ";
 }
 
+// What the lines a statement wrote hold, gathered over every line its source line wrote.
+struct StatementLines {
+  ReviewKind first_kind = ReviewKind::kNone;  // the kind that comes first among its points
+  bool tip = false;
+  bool warning = false;
+  bool copy = false;  // a line that is a comment or a REM
+};
+
 // The disagreements between a converted file's text (`out`) and its record. `source` is the
 // source as converted: a source that could spell the note texts itself may have them copied into
 // the output without a review point, so the notes are then not traced back to points.
@@ -83,25 +92,34 @@ inline std::vector<std::string> RecordDisagreements(std::string_view source, con
   std::vector<std::string> faults;
   const std::vector<std::string> lines = Lines(out.buffer, out.crlf);
   const size_t finished = std::min(lines.size(), static_cast<size_t>(FinishedLines(out)));
-  // The kind that comes first among the points of the statement at each source line.
-  auto kind_at = [&](int source_line) {
-    ReviewKind kind = ReviewKind::kNone;
-    for (const ReviewPoint& point : record.review) {
-      if (point.source_line == source_line) kind = std::min(kind, point.kind);
-    }
-    return kind;
-  };
-  const bool source_has_notes =
-      SourceSpells(source, "CONVERSION TIP") || SourceSpells(source, "been implemented");
-  for (size_t i = 0; i < finished && !source_has_notes; ++i) {
+  std::map<int, StatementLines> statements;  // by the statement's source line
+  for (const ReviewPoint& point : record.review) {
+    ReviewKind& kind = statements[point.source_line].first_kind;
+    kind = std::min(kind, point.kind);
+  }
+  std::vector<std::string> unmarked;  // notes without a point of their statement
+  for (size_t i = 0; i < finished; ++i) {
     int line = static_cast<int>(i) + 1;
-    int source_line = SourceLineOf(out, line);
-    if (Contains(lines[i], kTip) && kind_at(source_line) > ReviewKind::kTip) {
-      faults.push_back(At(line) + "a tip without a review point of its statement");
+    StatementLines& statement = statements[SourceLineOf(out, line)];
+    bool tip = Contains(lines[i], kTip);
+    bool warning = Contains(lines[i], kNotImplemented);
+    // The statement's indentation is copied as read: any white space but the line feed.
+    size_t start = lines[i].find_first_not_of(" \t\v\f\r");
+    statement.tip = statement.tip || tip;
+    statement.warning = statement.warning || warning;
+    statement.copy =
+        statement.copy || (start != std::string::npos && (lines[i].compare(start, 2, "//") == 0 ||
+                                                          lines[i].compare(start, 3, "REM") == 0));
+    if (tip && statement.first_kind > ReviewKind::kTip) {
+      unmarked.push_back(At(line) + "a tip without a review point of its statement");
     }
-    if (Contains(lines[i], kNotImplemented) && kind_at(source_line) > ReviewKind::kWarning) {
-      faults.push_back(At(line) + "a warning without a review point of its statement");
+    if (warning && statement.first_kind > ReviewKind::kWarning) {
+      unmarked.push_back(At(line) + "a warning without a review point of its statement");
     }
+  }
+  if (!unmarked.empty() && !SourceSpells(source, "CONVERSION TIP") &&
+      !SourceSpells(source, "been implemented")) {
+    faults = unmarked;
   }
   int previous = 1;
   for (const ReviewPoint& point : record.review) {
@@ -119,20 +137,10 @@ inline std::vector<std::string> RecordDisagreements(std::string_view source, con
       }
       continue;
     }
-    // The lines the statement wrote.
-    bool tip = false, warning = false, copy = false;
-    for (size_t i = 0; i < finished; ++i) {
-      if (SourceLineOf(out, static_cast<int>(i) + 1) != point.source_line) continue;
-      tip = tip || Contains(lines[i], kTip);
-      warning = warning || Contains(lines[i], kNotImplemented);
-      // The statement's indentation is copied as read: any white space but the line feed.
-      size_t start = lines[i].find_first_not_of(" \t\v\f\r");
-      copy = copy || (start != std::string::npos && (lines[i].compare(start, 2, "//") == 0 ||
-                                                     lines[i].compare(start, 3, "REM") == 0));
-    }
-    if ((point.kind == ReviewKind::kTip && !tip) ||
-        (point.kind == ReviewKind::kWarning && !warning) ||
-        (point.kind == ReviewKind::kCommented && !copy)) {
+    const StatementLines& statement = statements[point.source_line];
+    if ((point.kind == ReviewKind::kTip && !statement.tip) ||
+        (point.kind == ReviewKind::kWarning && !statement.warning) ||
+        (point.kind == ReviewKind::kCommented && !statement.copy)) {
       faults.push_back(at + "the statement's lines do not hold what its point's kind says");
     }
   }
