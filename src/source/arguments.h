@@ -59,8 +59,9 @@ struct ArgumentRecord {
 
 struct ArgumentStack {
   std::array<ArgumentRecord, kArgumentRecordCapacity> records{};
-  // Records from here on (and from record 1 on, whatever this says) are blank: the collector
-  // moves it past every record it writes, so a statement's preparation clears only those.
+  // Every record from here on is blank, but for record 0, which the classifier fills without
+  // moving this: the collector moves it past every record it writes, so a statement's preparation
+  // clears only record 0 and the records below it.
   int filled = 0;
   // For each record the collector wrote, how many bytes of its text it wrote (with the NUL).
   std::array<uint8_t, kArgumentRecordCapacity> text_used{};
