@@ -104,9 +104,13 @@ struct DirCloser {
   void operator()(DIR* dir) const { closedir(dir); }
 };
 
-bool IsKeptIntact(const std::string& path, const std::vector<std::string>& keep_intact) {
-  return std::any_of(keep_intact.begin(), keep_intact.end(),
-                     [&](const std::string& kept) { return path == kept || SameFile(path, kept); });
+bool IsKeptIntact(const std::string& path, const KeptFiles* keep_intact) {
+  if (!keep_intact) return false;
+  if (std::binary_search(keep_intact->names.begin(), keep_intact->names.end(), path)) return true;
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 &&
+         std::binary_search(keep_intact->ids.begin(), keep_intact->ids.end(),
+                            std::make_pair(st.st_dev, st.st_ino));
 }
 
 // "dir/name.~N~" with N one more than the largest number such a backup of `target` has (1 when
@@ -138,7 +142,7 @@ std::string NumberedBackupPath(const std::string& target) {
 // stays as it was. Neither another name for the backup nor replacing the output without one: the
 // user would not find the old text where they look for it. The same for a name taken by a
 // directory, or by anything else that is not a file the user may write.
-bool MayHoldBackup(const std::string& path, const std::vector<std::string>& keep_intact) {
+bool MayHoldBackup(const std::string& path, const KeptFiles* keep_intact) {
   if (IsKeptIntact(path, keep_intact)) return false;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return errno == ENOENT;  // a link to nothing is replaced
@@ -211,6 +215,18 @@ CommitFailure ReplaceOutput(const OutputFile& out, const struct stat& old, Backu
 }
 
 }  // namespace
+
+KeptFiles KeepIntact(std::vector<std::string> paths) {
+  KeptFiles kept;
+  for (const std::string& path : paths) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) kept.ids.emplace_back(st.st_dev, st.st_ino);
+  }
+  std::sort(kept.ids.begin(), kept.ids.end());
+  std::sort(paths.begin(), paths.end());
+  kept.names = std::move(paths);
+  return kept;
+}
 
 OutputFile::~OutputFile() {
   DiscardOutput(*this);

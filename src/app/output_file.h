@@ -5,16 +5,29 @@
 // is left alone.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Files that must never be replaced, by an output or by its backup: the run's sources, by name and
+// by what each is on disk (so that a link or a second hard link to one is found too), both sorted
+// so that a run of many files looks each output up at once.
+struct KeptFiles {
+  std::vector<std::string> names;
+  std::vector<std::pair<dev_t, ino_t>> ids;
+};
+
+// The files `paths` name, as they are now; a name that cannot be read is kept by name only.
+KeptFiles KeepIntact(std::vector<std::string> paths);
 
 struct OutputFile {
   std::string target;         // the file replaced: the output path, or the file its link names
   std::string temp;           // the temporary file beside `target`; empty when none is open
   std::FILE* file = nullptr;  // the temporary file, open for writing
-  // Files that must never be replaced, by the output or by its backup: the run's sources.
-  std::vector<std::string> keep_intact;
+  const KeptFiles* keep_intact = nullptr;  // none when null
 
   OutputFile() = default;
   ~OutputFile();  // discards a temporary file that was not committed

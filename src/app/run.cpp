@@ -107,34 +107,19 @@ bool WriteAll(std::FILE* file, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-// The run's sources, which no output and no backup may replace, handed to each output in turn.
-struct KeptIntact {
-  std::vector<std::string> paths;
-};
-
 // Opens the output of `file`, creating the folders it goes into; false when it cannot be.
-bool OpenFileOutput(OutputFile& out, KeptIntact& kept, const PlannedFile& file) {
+bool OpenFileOutput(OutputFile& out, const KeptFiles& kept, const PlannedFile& file) {
   // An output that is the source itself (through a link) would destroy the source.
   if (SameFile(file.source, file.output) || !MakeDirectories(DirectoryOf(file.output)))
     return false;
-  out.keep_intact = std::move(kept.paths);
-  bool opened = OpenOutput(out, file.output);
-  kept.paths = std::move(out.keep_intact);
-  return opened;
-}
-
-bool CommitFileOutput(OutputFile& out, KeptIntact& kept, bool complete, BackupMode backup,
-                      std::string& backup_path, CommitFailure& failure) {
-  out.keep_intact = std::move(kept.paths);
-  bool committed = CommitOutput(out, complete, backup, &backup_path, &failure);
-  kept.paths = std::move(out.keep_intact);
-  return committed;
+  out.keep_intact = &kept;
+  return OpenOutput(out, file.output);
 }
 
 // Converts one source into its output, filling `result`; an output that could not be written
 // leaves an existing one as it was.
 void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& settings,
-                Reporter& reporter, KeptIntact& kept, FileResult& result) {
+                Reporter& reporter, const KeptFiles& kept, FileResult& result) {
   result.status = FileStatus::kFailed;
   SourceFile in;
   if (!OpenSource(in, planned.source)) {
@@ -173,8 +158,8 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   if (settings.write_outputs) {
     CommitFailure failure = CommitFailure::kNone;
     bool written = to_console ? std::fflush(settings.console) == 0 && !out.failed
-                              : CommitFileOutput(out_file, kept, !out.failed, settings.backup,
-                                                 result.backup, failure);
+                              : CommitOutput(out_file, !out.failed, settings.backup, &result.backup,
+                                             &failure);
     if (!written) {
       // A backup that would replace a source, a folder or a file the user may not write: the
       // output is refused as one that cannot be created.
@@ -207,8 +192,9 @@ bool NeedsReview(const FileResult& file) {
 template <typename WriteInto>
 bool WriteRunFile(const std::string& path, const std::vector<std::string>& sources,
                   std::FILE* report, WriteInto write_into) {
+  const KeptFiles kept = KeepIntact(sources);
   OutputFile out;
-  out.keep_intact = sources;
+  out.keep_intact = &kept;
   if (!OpenOutput(out, path)) {
     std::fprintf(report, kOutputNotCreated, path.c_str());
     return false;
@@ -268,10 +254,11 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
                          const RunSettings& settings) {
   RunResult result;
   result.files.resize(plan.size());
-  KeptIntact kept;
+  std::vector<std::string> sources;
   for (const PlannedFile& file : plan) {
-    if (file.source != kStandardStream) kept.paths.push_back(file.source);
+    if (file.source != kStandardStream) sources.push_back(file.source);
   }
+  const KeptFiles kept = KeepIntact(std::move(sources));
   Reporter reporter{settings.report, StartProgress(settings.report, plan.size())};
   std::set<std::string> outputs_taken;
   for (size_t i = 0; i < plan.size(); ++i) {

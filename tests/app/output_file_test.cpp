@@ -25,7 +25,8 @@ class OutputFileTest : public ScratchDir {
   bool Convert(const std::string& name, const std::string& text, BackupMode mode,
                const Names& keep_intact = {}, bool complete = true) {
     OutputFile out;
-    out.keep_intact = keep_intact;
+    const KeptFiles kept = KeepIntact(keep_intact);
+    out.keep_intact = &kept;
     if (!OpenOutput(out, Path(name))) return false;
     std::fwrite(text.data(), 1, text.size(), out.file);
     return CommitOutput(out, complete, mode, &backup_, &failure_);
