@@ -24,7 +24,9 @@ constexpr char kRejectedStatement[] = "%s\n";
 bool EvaluateAndWrite(StatementInput& in, size_t length) {
   char* text = in.text.data();
   length += ReadSourceLine(in.source, text + length, kStatementLimit - static_cast<int>(length));
-  StatementText copy = in.text;
+  // Only the text read so far is copied: the translator reads no further than its NUL.
+  std::array<char, kStatementTextSize> copy;
+  std::memcpy(copy.data(), text, length + 1);
   bool accepted = EvaluateText(in.eval, copy.data()) != nullptr;
   if (accepted) {
     WriteText(in.out, std::string_view(text, length));
@@ -72,7 +74,8 @@ int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& label
   int row = FindCommand(word);
   if (row >= 0) {
     ArgumentRecord& keyword = args.records[0];
-    std::strncpy(keyword.text.data(), word, keyword.text.size() - 1);
+    // Every byte of the record after the keyword's NUL is clear already.
+    std::memcpy(keyword.text.data(), word, std::strlen(word) + 1);
     args.cursor = 1;
     if (CommandAt(row).code == kSplineCode) row = ResolveSpline(in.source, row, word);
     return row;
