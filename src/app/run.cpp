@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,6 +81,10 @@ bool OpenSource(SourceFile& source, const std::string& path) {
 }
 
 bool ReadSource(const SourceFile& source, std::string& bytes) {
+  // A file's size is known: its bytes go into one buffer of that size, read once.
+  struct stat st;
+  if (fstat(source.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    bytes.reserve(static_cast<size_t>(st.st_size));
   char chunk[65536];
   for (;;) {
     ssize_t n = read(source.fd, chunk, sizeof chunk);

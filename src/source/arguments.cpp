@@ -7,7 +7,14 @@ const ArgumentRecord kBlankRecord{};
 
 // Makes a record blank, field by field, clearing only the bytes of its text that were written.
 void ClearRecord(ArgumentRecord& record, size_t text_used) {
-  std::memset(record.text.data(), 0, text_used);
+  // The bytes past `text_used` are clear already: most texts are cleared with a fill of a fixed
+  // size, which costs less than one counted to the byte.
+  if (text_used <= 32)
+    std::memset(record.text.data(), 0, 32);
+  else if (text_used <= 64)
+    std::memset(record.text.data(), 0, 64);
+  else
+    std::memset(record.text.data(), 0, text_used);
   record.status = kRecordBlank;
   record.text_copy = nullptr;
   record.int_value = 0;

@@ -251,9 +251,9 @@ void GatherLiteral(Collection& co, int quote) {
   }
 }
 
-// Skips the blanks and tabs in front of the argument and gathers it; `kind_class` becomes kText
-// when a kItem slot receives a string literal.
-void GatherArgument(Collection& co, ArgClass& kind_class) {
+// Skips the blanks and tabs in front of the argument and gathers it; the class it is stored by:
+// `kind_class`, or kText when a kItem slot receives a string literal.
+ArgClass GatherArgument(Collection& co, ArgClass kind_class) {
   // A fresh argument; the bytes of `written` past its length are never read.
   GatheredArgument& arg = co.arg;
   arg.length = 0;
@@ -267,11 +267,11 @@ void GatherArgument(Collection& co, ArgClass& kind_class) {
   int c = Next(co);
   while (c == ' ' || c == '\t') c = Next(co);
   if ((c == '"' || c == '`') && (kind_class == kText || kind_class == kItem)) {
-    kind_class = kText;
     GatherLiteral(co, c);
-  } else {
-    GatherPlain(co, c, IsNumeric(kind_class) || kind_class == kItem);
+    return kText;
   }
+  GatherPlain(co, c, IsNumeric(kind_class) || kind_class == kItem);
+  return kind_class;
 }
 
 // The record's text, and how many of its bytes the statement's preparation must clear.
@@ -404,7 +404,7 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
     ArgKind& kind = args.kinds[args.kind_cursor];
     bool empty = true;
     if (reading) {
-      GatherArgument(co, kind_class);
+      kind_class = GatherArgument(co, kind_class);
       if (co.arg.failed) return -1;
       MarkRecordFilled(args, args.cursor);
       Stored stored = StoreArgument(co, args, eval, kind_class, args.cursor);
