@@ -10,7 +10,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all demo test deps build build-asan clean fuzz bench
+.PHONY: all demo test deps build build-asan clean fuzz fuzz-brief bench
 
 all: build
 
@@ -43,9 +43,17 @@ test: build build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) </dev/null
+	@if tools/has-libfuzzer.sh; then $(MAKE) --no-print-directory fuzz-brief; \
+	  else echo "clang++ with libFuzzer not found: the fuzz targets were only replayed, not run"; fi
+
+# Each fuzz target for a few seconds from the committed corpus (part of make test where clang and
+# libFuzzer are installed).
+fuzz-brief: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz </dev/null
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
 # Fuzzing: the targets built with clang, libFuzzer, AddressSanitizer and UBSan in their own folder,
 # each run for FUZZ_SECONDS with one worker per core from the committed corpus (the whole

@@ -104,6 +104,24 @@ std::string Source(int statements) {
   return text;
 }
 
+// Statements that each leave a place to review, with statements longer than a short string holds:
+// arguments that cannot be read, dropped interface commands, a view matrix note.
+std::string SourceToReview(int statements) {
+  const char* const forms[] = {
+      "LINE %d, 2",
+      "iCALC the outline of part %d",
+      "VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, %d",
+  };
+  std::string text;
+  for (int i = 0; i < statements; ++i) {
+    char line[128];
+    std::snprintf(line, sizeof line, forms[i % std::size(forms)], 1000 + i % 37);
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
 struct Counted {
   long allocations = 0;
   size_t review_points = 0;
@@ -144,6 +162,24 @@ TEST(Allocations, NoneGrowWithTheStatements) {
   EXPECT_LE(n2.allocations - n.allocations, 3)
       << n.allocations << " allocations for " << kStatements << " statements, " << n2.allocations
       << " for " << 2 * kStatements;
+}
+
+// A review point keeps its advice as a view of the converter's own text and its statement in the
+// record's store, which grows by blocks: twice the points take a few allocations more, not one
+// more for each point.
+TEST(Allocations, ReviewPointsTakeNoneOfTheirOwn) {
+  constexpr int kStatements = 3000;
+  std::string once = SourceToReview(kStatements);
+  std::string twice = SourceToReview(2 * kStatements);
+  Convert(once);
+  Counted n = Convert(once);
+  Counted n2 = Convert(twice);
+  EXPECT_EQ(n.review_points, static_cast<size_t>(kStatements));
+  EXPECT_EQ(n2.review_points, 2u * kStatements);
+  // The points' vector and the line map double once more, the store takes a block or two more.
+  EXPECT_LE(n2.allocations - n.allocations, 6)
+      << n.allocations << " allocations for " << n.review_points << " review points, "
+      << n2.allocations << " for " << n2.review_points;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ ConversionCheck CheckConversion(std::string_view source) {
   for (const ReviewPoint& point : record.review) {
     if (point.kind == ReviewKind::kStopped || point.kind == ReviewKind::kNotConverted) {
       check.problem = "line " + std::to_string(point.source_line) + ": " +
-                      ReviewKindName(point.kind) + ": " + point.statement;
+                      ReviewKindName(point.kind) + ": " + std::string(point.statement);
       return check;
     }
   }

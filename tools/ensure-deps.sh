@@ -49,6 +49,17 @@ if [ "$with_tests" -eq 1 ]; then
   # is optional: its tests say what to install and are skipped.
   have_file /usr/lib/*/cmake/benchmark/benchmarkConfig.cmake || need libbenchmark-dev
   if ! command -v chromium >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then need chromium; fi
+  # clang and its libFuzzer runtime, for the brief fuzz runs of the test command; without root
+  # they are optional too: the targets are then only replayed.
+  if [ "$(id -u)" -eq 0 ] && ! "$(dirname "$0")/has-libfuzzer.sh"; then
+    clang_major=14  # Debian's clang
+    if command -v clang++ >/dev/null 2>&1; then
+      clang_major=$(clang++ --version | grep -oE 'version [0-9]+' | grep -oE '[0-9]+' | head -n 1)
+    else
+      need clang
+    fi
+    need "libclang-rt-${clang_major:-14}-dev"
+  fi
 fi
 
 [ ${#missing[@]} -eq 0 ] && exit 0

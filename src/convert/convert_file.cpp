@@ -59,7 +59,8 @@ void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, R
   point.source_line = LineAt(source, source.word_start);
   point.kind = kind;
   point.message = message;
-  point.statement = StatementAsWritten(SourceRange(source, source.word_start, end));
+  point.statement =
+      KeepStatementAsWritten(record.statements, SourceRange(source, source.word_start, end));
   record.review.push_back(std::move(point));
 }
 

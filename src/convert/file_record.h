@@ -2,7 +2,10 @@
 // output that needs a human.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/review.h"
@@ -11,9 +14,22 @@ struct ReviewPoint {
   int output_line = 0;  // where the statement's output starts (1 is the first line)
   int source_line = 0;  // the line of the statement's keyword
   ReviewKind kind = ReviewKind::kTip;
-  std::string message;    // what the user must do, in a few words
-  std::string statement;  // the statement as it stands in the source, without its line end
+  std::string_view message;    // what the user must do, in a few words: one of the advice texts
+  std::string_view statement;  // the statement as it stands in the source, without its line end,
+                               // kept in its record's StatementStore
 };
+
+// The statements of a record's review points, kept in blocks that never move, so that the points'
+// views stay good while the record grows and when it is moved: a conversion allocates a block for
+// each 64 KB of statements, not a string for each statement.
+struct StatementStore {
+  std::vector<std::unique_ptr<char[]>> blocks;
+  char* free = nullptr;  // the unused part of the last block of the standard size
+  size_t room = 0;
+};
+
+// Room for `size` bytes in `store`, which stay where they are as long as the store.
+char* StoreRoom(StatementStore& store, size_t size);
 
 enum class FileOutcome {
   kConverted,    // to the end of the source
@@ -26,4 +42,12 @@ struct FileRecord {
   int stop_line = 0;        // kStopped, kInterrupted: the source line of the stopping statement
   std::string stop_reason;  // kStopped, kInterrupted: why, as the stop's tip says it
   std::vector<ReviewPoint> review;
+  StatementStore statements;  // what the points' statements view
+
+  FileRecord() = default;
+  // A copy keeps its own statements: its points view them, not the original's.
+  FileRecord(const FileRecord& other);
+  FileRecord& operator=(const FileRecord& other);
+  FileRecord(FileRecord&&) = default;
+  FileRecord& operator=(FileRecord&&) = default;
 };

@@ -1,6 +1,9 @@
 #include "convert/kept_source.h"
 
+#include <cstring>
+
 #include "base/writer.h"
+#include "convert/file_record.h"
 
 namespace {
 
@@ -31,13 +34,22 @@ void WriteSourceAsComments(Writer& out, std::string_view text) {
   });
 }
 
-std::string StatementAsWritten(std::string_view text) {
-  std::string statement;
+std::string_view KeepStatementAsWritten(StatementStore& store, std::string_view text) {
+  size_t size = 0;
   bool first = true;
   ForEachLine(text, [&](std::string_view bytes) {
-    if (!first) statement += '\n';
-    statement.append(bytes);
+    size += bytes.size() + (first ? 0 : 1);
     first = false;
   });
-  return statement;
+  if (size == 0) return {};
+  char* const kept = StoreRoom(store, size);
+  char* to = kept;
+  first = true;
+  ForEachLine(text, [&](std::string_view bytes) {
+    if (!first) *to++ = '\n';
+    std::memcpy(to, bytes.data(), bytes.size());
+    to += bytes.size();
+    first = false;
+  });
+  return {kept, size};
 }

@@ -12,6 +12,8 @@ struct Writer;
 // a line end gets one.
 void WriteSourceAsComments(Writer& out, std::string_view text);
 
-// The statement `text` as it stands, for the file's record: its lines joined by line feeds, CR LF
-// line ends and the final line end left out.
-std::string StatementAsWritten(std::string_view text);
+struct StatementStore;
+
+// The statement `text` as it stands, for the file's record, kept in `store`: its lines joined by
+// line feeds, CR LF line ends and the final line end left out.
+std::string_view KeepStatementAsWritten(StatementStore& store, std::string_view text);

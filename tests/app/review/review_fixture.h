@@ -13,9 +13,10 @@
 #include "app/run_result.h"
 #include "convert/convert_file.h"
 
-inline ReviewPoint Point(ReviewKind kind, int output_line, int source_line, std::string message,
-                         std::string statement = "") {
-  return {output_line, source_line, kind, std::move(message), std::move(statement)};
+// `message` and `statement` are literals, which outlive the point that views them.
+inline ReviewPoint Point(ReviewKind kind, int output_line, int source_line, const char* message,
+                         const char* statement = "") {
+  return {output_line, source_line, kind, message, statement};
 }
 
 inline FileResult HandBuilt(std::string source, std::string output, FileStatus status,

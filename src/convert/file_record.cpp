@@ -1,0 +1,44 @@
+#include "convert/file_record.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kStoreBlock = 64 * 1024;
+
+}  // namespace
+
+char* StoreRoom(StatementStore& store, size_t size) {
+  if (size > kStoreBlock / 4) {
+    // A long statement gets a block of its own; the last standard block keeps its room.
+    store.blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+    return store.blocks.back().get();
+  }
+  if (size > store.room) {
+    store.blocks.push_back(std::make_unique_for_overwrite<char[]>(kStoreBlock));
+    store.free = store.blocks.back().get();
+    store.room = kStoreBlock;
+  }
+  char* room = store.free;
+  store.free += size;
+  store.room -= size;
+  return room;
+}
+
+FileRecord::FileRecord(const FileRecord& other)
+    : outcome(other.outcome),
+      stop_line(other.stop_line),
+      stop_reason(other.stop_reason),
+      review(other.review) {
+  for (ReviewPoint& point : review) {
+    if (point.statement.empty()) continue;
+    char* kept = StoreRoom(statements, point.statement.size());
+    std::memcpy(kept, point.statement.data(), point.statement.size());
+    point.statement = {kept, point.statement.size()};
+  }
+}
+
+FileRecord& FileRecord::operator=(const FileRecord& other) {
+  if (this != &other) *this = FileRecord(other);
+  return *this;
+}
