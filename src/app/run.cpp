@@ -162,9 +162,9 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   }
   if (settings.write_outputs) {
     CommitFailure failure = CommitFailure::kNone;
-    bool written = to_console ? std::fflush(settings.console) == 0 && !out.failed
-                              : CommitOutput(out_file, !out.failed, settings.backup, &result.backup,
-                                             &failure);
+    bool written =
+        to_console ? std::fflush(settings.console) == 0 && !out.failed
+                   : CommitOutput(out_file, !out.failed, settings.backup, &result.backup, &failure);
     if (!written) {
       // A backup that would replace a source, a folder or a file the user may not write: the
       // output is refused as one that cannot be created.

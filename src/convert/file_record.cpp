@@ -1,9 +1,13 @@
 #include "convert/file_record.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
+// The first block is small, for the few points of most files; each next one is twice the last,
+// up to 64 KB.
+constexpr size_t kFirstStoreBlock = 1024;
 constexpr size_t kStoreBlock = 64 * 1024;
 
 }  // namespace
@@ -15,9 +19,13 @@ char* StoreRoom(StatementStore& store, size_t size) {
     return store.blocks.back().get();
   }
   if (size > store.room) {
-    store.blocks.push_back(std::make_unique_for_overwrite<char[]>(kStoreBlock));
+    size_t block =
+        store.block_size == 0 ? kFirstStoreBlock : std::min(2 * store.block_size, kStoreBlock);
+    while (block < size) block *= 2;
+    store.blocks.push_back(std::make_unique_for_overwrite<char[]>(block));
     store.free = store.blocks.back().get();
-    store.room = kStoreBlock;
+    store.room = block;
+    store.block_size = block;
   }
   char* room = store.free;
   store.free += size;

@@ -21,11 +21,12 @@ struct ReviewPoint {
 
 // The statements of a record's review points, kept in blocks that never move, so that the points'
 // views stay good while the record grows and when it is moved: a conversion allocates a block for
-// each 64 KB of statements, not a string for each statement.
+// each 64 KB of statements (after a few smaller ones), not a string for each statement.
 struct StatementStore {
   std::vector<std::unique_ptr<char[]>> blocks;
-  char* free = nullptr;  // the unused part of the last block of the standard size
+  char* free = nullptr;  // the unused part of the last block of the standard sizes
   size_t room = 0;
+  size_t block_size = 0;  // of that block
 };
 
 // Room for `size` bytes in `store`, which stay where they are as long as the store.
