@@ -46,12 +46,6 @@ test: build build-asan
 	@if tools/has-libfuzzer.sh; then $(MAKE) --no-print-directory fuzz-brief; \
 	  else echo "clang++ with libFuzzer not found: the fuzz targets were only replayed, not run"; fi
 
-# Each fuzz target for a few seconds from the committed corpus (part of make test where clang and
-# libFuzzer are installed).
-fuzz-brief: $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz </dev/null
-
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
@@ -64,6 +58,7 @@ clean:
 FUZZ_BUILD   := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_TARGETS := convert evaluate collect
+FUZZERS      := $(foreach t,$(FUZZ_TARGETS),tvsl_$(t)_fuzzer)
 
 $(FUZZ_BUILD)/CMakeCache.txt: | deps
 	@command -v clang++ >/dev/null 2>&1 || \
@@ -71,8 +66,14 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTVSL_FUZZ=ON
 
+# Each fuzz target for a few seconds from the committed corpus (part of make test where clang and
+# libFuzzer are installed).
+fuzz-brief: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz </dev/null
+
 fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 	@for t in $(FUZZ_TARGETS); do \
 	  work=$(FUZZ_BUILD)/fuzz/$$t; mkdir -p $$work/corpus $$work/findings; \
 	  seeds=fuzz/corpus/$$t; [ $$t = convert ] && seeds="$$seeds tests/golden examples"; \
