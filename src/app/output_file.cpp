@@ -216,15 +216,18 @@ CommitFailure ReplaceOutput(const OutputFile& out, const struct stat& old, Backu
 
 }  // namespace
 
-KeptFiles KeepIntact(std::vector<std::string> paths) {
+KeptFiles KeepIntact(const std::vector<std::string>& paths) {
   KeptFiles kept;
+  kept.ids.reserve(paths.size());
   for (const std::string& path : paths) {
     struct stat st;
-    if (stat(path.c_str(), &st) == 0) kept.ids.emplace_back(st.st_dev, st.st_ino);
+    if (stat(path.c_str(), &st) == 0)
+      kept.ids.emplace_back(st.st_dev, st.st_ino);
+    else
+      kept.names.push_back(path);
   }
   std::sort(kept.ids.begin(), kept.ids.end());
-  std::sort(paths.begin(), paths.end());
-  kept.names = std::move(paths);
+  std::sort(kept.names.begin(), kept.names.end());
   return kept;
 }
 

@@ -12,16 +12,16 @@
 #include <utility>
 #include <vector>
 
-// Files that must never be replaced, by an output or by its backup: the run's sources, by name and
-// by what each is on disk (so that a link or a second hard link to one is found too), both sorted
-// so that a run of many files looks each output up at once.
+// Files that must never be replaced, by an output or by its backup: the run's sources, by what each
+// is on disk (so that its name, a link to it or a second hard link is found), and by name those
+// that are not there; both sorted so that a run of many files looks each output up at once.
 struct KeptFiles {
   std::vector<std::string> names;
   std::vector<std::pair<dev_t, ino_t>> ids;
 };
 
-// The files `paths` name, as they are now; a name that cannot be read is kept by name only.
-KeptFiles KeepIntact(std::vector<std::string> paths);
+// The files `paths` name, as they are now; a name that cannot be read is kept by name.
+KeptFiles KeepIntact(const std::vector<std::string>& paths);
 
 struct OutputFile {
   std::string target;         // the file replaced: the output path, or the file its link names

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "app/paths.h"
@@ -29,36 +29,48 @@ FileIdentity IdentityOf(const std::string& path) {
   return identity;
 }
 
+// The sources by their comparable paths and by what they are on disk, each sorted: a run of
+// thousands of files checks them without a node for each.
 struct Sources {
-  std::set<std::string> paths;
-  std::set<std::pair<dev_t, ino_t>> inodes;
+  std::vector<std::string> paths;
+  std::vector<std::pair<dev_t, ino_t>> inodes;
 };
 
 bool IsSource(const Sources& sources, const FileIdentity& file) {
-  return sources.paths.count(file.path) > 0 ||
-         (file.exists && sources.inodes.count(file.inode) > 0);
+  return std::binary_search(sources.paths.begin(), sources.paths.end(), file.path) ||
+         (file.exists &&
+          std::binary_search(sources.inodes.begin(), sources.inodes.end(), file.inode));
 }
 
 }  // namespace
 
-std::vector<PlannedFile> PlanRun(const SourceList& list, const std::string& output_dir) {
+std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const std::string& output_dir) {
   std::vector<PlannedFile> plan;
-  plan.reserve(list.sources.size());
-  for (const SourceEntry& entry : list.sources)
-    plan.push_back({entry.path, OutputPathOf(entry, output_dir)});
+  plan.reserve(sources.size());
+  for (SourceEntry& entry : sources) {
+    std::string output = OutputPathOf(entry, output_dir);
+    plan.push_back({std::move(entry.path), std::move(output)});
+  }
   return plan;
 }
 
 std::string WriteOverSource(const std::vector<PlannedFile>& plan,
                             const std::vector<ExtraFile>& extra_files, bool outputs_written) {
   Sources sources;
+  sources.paths.reserve(plan.size());
+  sources.inodes.reserve(plan.size());
   for (const PlannedFile& file : plan) {
     if (file.source == kStandardStream) continue;
     FileIdentity identity = IdentityOf(file.source);
-    sources.paths.insert(identity.path);
-    if (identity.exists) sources.inodes.insert(identity.inode);
+    sources.paths.push_back(std::move(identity.path));
+    if (identity.exists) sources.inodes.push_back(identity.inode);
   }
-  // The outputs by their paths, for the extra files to be checked against.
+  std::sort(sources.paths.begin(), sources.paths.end());
+  std::sort(sources.inodes.begin(), sources.inodes.end());
+  bool has_extras = std::any_of(extra_files.begin(), extra_files.end(),
+                                [](const ExtraFile& extra) { return !extra.path.empty(); });
+  // The outputs by their paths, for the extra files to be checked against; the first of two
+  // outputs with one path is the one named.
   std::map<std::string, const PlannedFile*> outputs;
   if (outputs_written) {
     for (const PlannedFile& file : plan) {
@@ -66,7 +78,7 @@ std::string WriteOverSource(const std::vector<PlannedFile>& plan,
       FileIdentity identity = IdentityOf(file.output);
       if (IsSource(sources, identity))
         return file.output + ", the output of " + file.source + ", is a source of this run";
-      outputs.emplace(identity.path, &file);
+      if (has_extras) outputs.emplace(std::move(identity.path), &file);
     }
   }
   std::map<std::string, const char*> extras;

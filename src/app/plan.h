@@ -12,8 +12,8 @@ struct PlannedFile {
   std::string output;  // "-" for standard output
 };
 
-// Each source of `list` in order, with its output beside it or inside `output_dir`.
-std::vector<PlannedFile> PlanRun(const SourceList& list, const std::string& output_dir);
+// Each of `sources` in order, with its output beside it or inside `output_dir`.
+std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const std::string& output_dir);
 
 // A file the run writes besides the outputs (the review list, the manifest, the page), named by
 // the option that asked for it.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <utility>
@@ -143,18 +144,19 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     return;
   }
   Writer out;
-  // The text goes straight into its file unless the result keeps it.
+  // The text goes straight into its file unless the diff or the result needs it.
+  bool keep_texts = settings.diff || settings.keep == KeptResults::kTexts;
   std::FILE* destination = !settings.write_outputs ? nullptr
                            : to_console            ? settings.console
                                                    : out_file.file;
-  if (!settings.keep_texts) out.file = destination;
+  if (!keep_texts) out.file = destination;
   // Standard output may be the terminal that shows the progress line.
   if (destination && to_console) EraseProgress(reporter.progress);
   result.record = ConvertFile(run.converter, run.inputs, bytes, out);
   if (result.record.outcome != FileOutcome::kConverted)
     Report(reporter, kConversionStopped, planned.source.c_str(), result.record.stop_line,
            result.record.stop_reason.c_str());
-  if (settings.keep_texts) {
+  if (keep_texts) {
     if (destination && !WriteAll(destination, out.buffer)) out.failed = true;
     result.source_text = std::move(bytes);
     result.output_text = std::move(out.buffer);
@@ -184,20 +186,22 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   }
 }
 
-bool NeedsReview(const FileResult& file) {
-  if (file.status == FileStatus::kStopped || file.status == FileStatus::kInterrupted) return true;
-  for (const ReviewPoint& point : file.record.review) {
-    if (point.kind == ReviewKind::kStopped || point.kind == ReviewKind::kNotConverted) return true;
+// The sources of `plan` as they are now, which no file the run writes may replace.
+KeptFiles KeepSources(const std::vector<PlannedFile>& plan) {
+  std::vector<std::string> sources;
+  sources.reserve(plan.size());
+  for (const PlannedFile& file : plan) {
+    if (file.source != kStandardStream) sources.push_back(file.source);
   }
-  return false;
+  return KeepIntact(sources);
 }
 
 // Writes what `write_into` writes into `path`, as the outputs are written (whole or not at all);
 // false, with a report, when it cannot be.
 template <typename WriteInto>
-bool WriteRunFile(const std::string& path, const std::vector<std::string>& sources,
-                  std::FILE* report, WriteInto write_into) {
-  const KeptFiles kept = KeepIntact(sources);
+bool WriteRunFile(const std::string& path, const std::vector<PlannedFile>& plan, std::FILE* report,
+                  WriteInto write_into) {
+  const KeptFiles kept = KeepSources(plan);
   OutputFile out;
   out.keep_intact = &kept;
   if (!OpenOutput(out, path)) {
@@ -221,33 +225,29 @@ bool WriteRunFiles(const Options& options, const RunResult& result,
     WriteReviewList(stdout, result);
     std::fflush(stdout);
   }
-  std::vector<std::string> sources;
-  for (const PlannedFile& file : plan) {
-    if (file.source != kStandardStream) sources.push_back(file.source);
-  }
   bool written = true;
   if (!options.report_file.empty()) {
-    written &= WriteRunFile(options.report_file, sources, stderr,
+    written &= WriteRunFile(options.report_file, plan, stderr,
                             [&](std::FILE* out) { WriteReviewList(out, result); });
   }
   if (!options.json_file.empty()) {
-    written &= WriteRunFile(options.json_file, sources, stderr, [&](std::FILE* out) {
+    written &= WriteRunFile(options.json_file, plan, stderr, [&](std::FILE* out) {
       std::string json = ManifestJson(result);
       WriteAll(out, json);
     });
   }
   if (!options.html_file.empty()) {
-    written &= WriteRunFile(options.html_file, sources, stderr,
+    written &= WriteRunFile(options.html_file, plan, stderr,
                             [&](std::FILE* out) { WriteReviewPage(out, result); });
   }
   return written;
 }
 
-void WriteSummary(const RunResult& result) {
-  bool attempted = false;
-  for (const FileResult& file : result.files) attempted |= file.status != FileStatus::kSkipped;
-  if (!attempted) return;
-  std::string summary = SummaryLine(result);
+void WriteSummary(const RunCounts& counts) {
+  int files = 0;
+  for (int count : counts.by_status) files += count;
+  if (files == counts.by_status[static_cast<size_t>(FileStatus::kSkipped)]) return;  // none begun
+  std::string summary = SummaryLine(counts);
   if (summary.empty()) return;
   std::fprintf(stderr, "%s\n", summary.c_str());
   std::fflush(stderr);
@@ -258,27 +258,38 @@ void WriteSummary(const RunResult& result) {
 RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
                          const RunSettings& settings) {
   RunResult result;
-  result.files.resize(plan.size());
-  std::vector<std::string> sources;
-  for (const PlannedFile& file : plan) {
-    if (file.source != kStandardStream) sources.push_back(file.source);
-  }
-  const KeptFiles kept = KeepIntact(std::move(sources));
+  if (settings.keep != KeptResults::kCounts) result.files.reserve(plan.size());
+  const KeptFiles kept = KeepSources(plan);
   Reporter reporter{settings.report, StartProgress(settings.report, plan.size())};
-  std::set<std::string> outputs_taken;
+  // The outputs taken so far, as ComparablePath names them: one for each file, to the end of the
+  // run. They come from an arena that grows by large blocks: small blocks that outlive their file,
+  // taken from the heap among those each conversion frees, would keep the next conversions from
+  // reusing that room, and the run would grow by kilobytes a file.
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::set<std::pmr::string> outputs_taken(&arena);
   for (size_t i = 0; i < plan.size(); ++i) {
-    FileResult& file = result.files[i];
+    FileResult file;
     file.source = plan[i].source;
     file.output = plan[i].output;
-    if (EscapePending(run)) continue;  // skipped
-    ShowProgress(reporter.progress, i, file.source);
-    if (plan[i].output != kStandardStream &&
-        !outputs_taken.insert(ComparablePath(plan[i].output)).second) {
-      file.status = FileStatus::kFailed;
-      ReportOutputNotCreated(reporter, settings.style, file.output);
-      continue;
+    if (!EscapePending(run)) {  // otherwise skipped
+      ShowProgress(reporter.progress, i, file.source);
+      if (plan[i].output != kStandardStream &&
+          !outputs_taken.emplace(ComparablePath(plan[i].output)).second) {
+        file.status = FileStatus::kFailed;
+        ReportOutputNotCreated(reporter, settings.style, file.output);
+      } else {
+        ConvertOne(run, plan[i], settings, reporter, kept, file);
+      }
     }
-    ConvertOne(run, plan[i], settings, reporter, kept, file);
+    CountFile(result.counts, file);
+    // A file that is only counted takes its points and their statements with it.
+    if (settings.keep == KeptResults::kCounts) continue;
+    if (settings.keep == KeptResults::kPoints) {
+      file.source_text = {};
+      file.output_text = {};
+      file.line_map = {};
+    }
+    result.files.push_back(std::move(file));
   }
   EraseProgress(reporter.progress);
   return result;
@@ -286,13 +297,8 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
 
 int ExitStatusOf(const RunResult& result, bool interrupted, bool strict) {
   if (interrupted) return kExitInterrupted;
-  bool failed = false, needs_review = false;
-  for (const FileResult& file : result.files) {
-    failed |= file.status == FileStatus::kFailed;
-    needs_review |= NeedsReview(file);
-  }
-  if (failed) return kExitFileFailed;
-  return strict && needs_review ? kExitStrict : kExitConverted;
+  if (result.counts.by_status[static_cast<size_t>(FileStatus::kFailed)] > 0) return kExitFileFailed;
+  return strict && result.counts.needs_review ? kExitStrict : kExitConverted;
 }
 
 int RunMain(int argc, char** argv) {
@@ -305,14 +311,14 @@ int RunMain(int argc, char** argv) {
   run.inputs.keep_going = options.keep_going;
 
   RunSettings settings;
-  std::vector<std::string> names = options.sources;
+  std::vector<std::string> names = std::move(options.sources);
   if (names.empty()) {
     if (ChooseSources(ProgramDirectory(argv[0]), stdin, stdout, names) != 0)
       return EscapePending(run) ? kExitInterrupted : kExitConverted;
     settings.style = ReportStyle::kChooser;
   }
-  SourceList list = ListSources(names);
-  std::vector<PlannedFile> plan = PlanRun(list, options.output_dir);
+  SourceList list = ListSources(std::move(names));
+  std::vector<PlannedFile> plan = PlanRun(std::move(list.sources), options.output_dir);
   std::string refused = WriteOverSource(plan,
                                         {{"--report-file", options.report_file},
                                          {"--json", options.json_file},
@@ -328,10 +334,14 @@ int RunMain(int argc, char** argv) {
   settings.backup = options.backup;
   settings.write_outputs = !options.diff;
   settings.diff = options.diff;
-  settings.keep_texts = options.diff || !options.html_file.empty();
+  // Only the review files list the points; only the page shows the texts.
+  if (!options.html_file.empty())
+    settings.keep = KeptResults::kTexts;
+  else if (options.report || !options.report_file.empty() || !options.json_file.empty())
+    settings.keep = KeptResults::kPoints;
   RunResult result = ConvertSources(run, plan, settings);
   bool written = WriteRunFiles(options, result, plan);
-  if (!options.quiet) WriteSummary(result);
+  if (!options.quiet) WriteSummary(result.counts);
   int status = ExitStatusOf(result, EscapePending(run), options.strict);
   bool failed = !written || !list.unreadable.empty();
   if (failed && (status == kExitConverted || status == kExitStrict)) return kExitFileFailed;

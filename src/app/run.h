@@ -24,12 +24,20 @@ constexpr int kExitFileFailed = 1;  // a source or its output could not be opene
 constexpr int kExitStrict = 3;      // --strict: a file stopped early or has unconverted statements
 constexpr int kExitInterrupted = 130;  // Ctrl-C
 
+// How much of a file's result the run's result keeps once the file is done. A run over thousands
+// of files that keeps only the counts holds no file's review points past its conversion.
+enum class KeptResults {
+  kCounts,  // only what the file adds to the run's counts (the summary line, the exit status)
+  kPoints,  // the file's result with its review points (the review list, the manifest)
+  kTexts,   // and its texts and line map (the review page)
+};
+
 // What the run does with each source.
 struct RunSettings {
   ReportStyle style = ReportStyle::kCommandLine;
   BackupMode backup = BackupMode::kSimple;
-  bool write_outputs = true;    // false: nothing is written but the diffs
-  bool keep_texts = false;      // each file's texts and line map stay in its result
+  bool write_outputs = true;                // false: nothing is written but the diffs
+  KeptResults keep = KeptResults::kCounts;  // what stays of each file's result
   bool diff = false;            // each file's diff goes to `console` once it is converted
   std::FILE* console = stdout;  // standard output: standard input's conversion and the diffs
   std::FILE* report = stderr;   // reports, stop lines and the progress line
@@ -38,7 +46,8 @@ struct RunSettings {
 // Converts each planned source in order into its output, writing reports and stop lines to
 // `settings.report`; once the user has interrupted the run, the sources not yet begun are skipped.
 // A source whose output an earlier source of the run writes is reported and not converted.
-// Returns every file's result, in the plan's order.
+// Returns the counts of every file and, as `settings.keep` asks, every file's result in the plan's
+// order.
 RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
                          const RunSettings& settings);
 

@@ -2,6 +2,7 @@
 // the review page.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ enum class FileStatus {
   kFailed,       // the source or its output could not be opened or written
   kSkipped,      // not attempted: the run was interrupted before it
 };
+constexpr int kFileStatusCount = 5;  // the statuses above
 
 // The name of a status as the manifest and the review page show it ("interrupted").
 const char* FileStatusName(FileStatus status);
@@ -32,6 +34,22 @@ struct FileResult {
   std::vector<int> line_map;
 };
 
+// What the summary line and the exit status need of a run, counted as each file ends: a run that
+// keeps no file's result has them all the same.
+struct RunCounts {
+  std::array<int, kFileStatusCount> by_status{};  // indexed by FileStatus
+  int with_points = 0;                            // files with review points
+  int points = 0;                                 // the review points of all files
+  int backups = 0;                                // files whose old output was kept as a backup
+  bool needs_review = false;  // a file stopped early or has stopped or not-converted points
+
+  bool operator==(const RunCounts&) const = default;
+};
+
+// Counts `file` in `counts`.
+void CountFile(RunCounts& counts, const FileResult& file);
+
 struct RunResult {
-  std::vector<FileResult> files;  // in the order the run took them
+  std::vector<FileResult> files;  // in the order the run took them, when the run keeps them
+  RunCounts counts;               // of every file, kept or not
 };

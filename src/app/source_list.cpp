@@ -57,16 +57,16 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
-SourceList ListSources(const std::vector<std::string>& names) {
+SourceList ListSources(std::vector<std::string> names) {
   SourceList list;
   FolderWalk walk{list, {}};
-  for (const std::string& name : names) {
+  for (std::string& name : names) {
     if (name != kStandardStream && IsFolder(name)) {
       ListFolder(walk, name, "");
     } else {
       SplitPath parts = SplitSourcePath(name);
       parts.directory.clear();
-      list.sources.push_back({name, JoinPath(parts)});
+      list.sources.push_back({std::move(name), JoinPath(parts)});
     }
   }
   return list;

@@ -24,7 +24,7 @@ struct SourceList {
 // first, each folder's entries in byte order with its files before its subfolders, leaving out
 // the outputs of earlier runs (base names ending in "_conv") and any folder reached a second time
 // (a link loop). Anything else named is a source, whatever its name.
-SourceList ListSources(const std::vector<std::string>& names);
+SourceList ListSources(std::vector<std::string> names);
 
 // Where the output of `entry` goes: beside the source, or inside `output_dir` when it is given.
 // Standard input's output is standard output.

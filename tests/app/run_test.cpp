@@ -11,6 +11,7 @@
 
 #include "app/app_fixture.h"
 #include "app/paths.h"
+#include "app/review/review_list.h"
 #include "app/run_state.h"
 
 namespace {
@@ -22,9 +23,12 @@ class RunTest : public ScratchDir {
  protected:
   // Converts `names` (inside the scratch directory), keeps what was reported in `reported_` and
   // returns the run's exit status.
-  int Run(std::initializer_list<std::string> names, ReportStyle style = ReportStyle::kCommandLine) {
+  int Run(std::initializer_list<std::string> names, ReportStyle style = ReportStyle::kCommandLine,
+          KeptResults keep = KeptResults::kPoints) {
     std::FILE* report = std::tmpfile();
-    result_ = ConvertSources(run_, Plan(names), Settings(style, report));
+    RunSettings settings = Settings(style, report);
+    settings.keep = keep;
+    result_ = ConvertSources(run_, Plan(names), settings);
     reported_ = StreamText(report);
     std::fclose(report);
     return ExitStatusOf(result_, EscapePending(run_), false);
@@ -204,6 +208,7 @@ TEST_F(RunTest, AfterAnInterruptNoFurtherOutputIsTouched) {
   for (const FileResult& file : result_.files) EXPECT_EQ(file.status, FileStatus::kSkipped);
   EXPECT_EQ(result_.files[1].source, Path("missing.tvs"));
   EXPECT_EQ(result_.files[1].output, Path("missing_conv.tvs"));
+  EXPECT_EQ(result_.counts.by_status[static_cast<size_t>(FileStatus::kSkipped)], 3);
   EXPECT_EQ(ExitStatusOf(result_, true, true), kExitInterrupted);
 }
 
@@ -227,13 +232,43 @@ TEST_F(RunTest, EveryFileHasItsResultInTheRunsOrder) {
   ASSERT_EQ(result_.files[3].record.review.size(), 1u);
   EXPECT_EQ(result_.files[3].record.review[0].kind, ReviewKind::kNotConverted);
   EXPECT_EQ(result_.files[0].output_text, "");  // texts are kept only when asked for
-  // Without the missing source, only --strict counts the stop and the unconverted statement.
-  result_.files.erase(result_.files.begin() + 1);
-  result_.files.pop_back();
-  EXPECT_EQ(ExitStatusOf(result_, false, false), kExitConverted);
-  EXPECT_EQ(ExitStatusOf(result_, false, true), kExitStrict);
-  result_.files.erase(result_.files.begin() + 1, result_.files.end());
-  EXPECT_EQ(ExitStatusOf(result_, false, true), kExitConverted);
+  // Without the failed files, only --strict counts the stop and the unconverted statement, each
+  // on its own.
+  auto status_of = [&](std::initializer_list<size_t> files, bool strict) {
+    RunResult part;
+    for (size_t i : files) CountFile(part.counts, result_.files[i]);
+    return ExitStatusOf(part, false, strict);
+  };
+  EXPECT_EQ(status_of({0, 2, 3}, false), kExitConverted);
+  EXPECT_EQ(status_of({0, 2, 3}, true), kExitStrict);
+  EXPECT_EQ(status_of({2}, true), kExitStrict);
+  EXPECT_EQ(status_of({3}, true), kExitStrict);
+  EXPECT_EQ(status_of({0}, true), kExitConverted);
+}
+
+// A run that keeps only the counts lets each file's points go once the file is done; it reports,
+// sums up and ends as the run that keeps them.
+TEST_F(RunTest, CountsStayWhenThePointsGo) {
+  Put("good.tvs", "x = 1\nVIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n");
+  Put("stops.tvs", "x = 1\nON X GOSUB P\n");
+  Put("unread.tvs", "VIEW 1\n");
+  const std::initializer_list<std::string> names = {"good.tvs", "missing.tvs", "stops.tvs",
+                                                    "unread.tvs", "good.tvs"};
+  EXPECT_EQ(Run(names, ReportStyle::kCommandLine, KeptResults::kCounts), kExitFileFailed);
+  const RunResult counted = result_;
+  const std::string counted_reports = reported_;
+  EXPECT_TRUE(counted.files.empty());
+  EXPECT_EQ(SummaryLine(counted.counts),
+            "tvslconv: 3 files converted, 3 with review points, 1 stopped early, 2 not converted; "
+            "3 places to review (--report lists them)");
+  EXPECT_TRUE(counted.counts.needs_review);
+
+  EXPECT_EQ(Run(names), kExitFileFailed);
+  EXPECT_EQ(reported_, counted_reports);
+  EXPECT_EQ(result_.counts, counted.counts);
+  RunCounts recounted;
+  for (const FileResult& file : result_.files) CountFile(recounted, file);
+  EXPECT_EQ(recounted, counted.counts);
 }
 
 // The diff and the review page need each file's texts and line map: the source as read, the
@@ -243,7 +278,7 @@ TEST_F(RunTest, TextsAreKeptWithOrWithoutOutputs) {
   Put("p.tvs", source);
   for (bool write_outputs : {false, true}) {
     RunSettings settings = Settings(ReportStyle::kCommandLine, stderr);
-    settings.keep_texts = true;
+    settings.keep = KeptResults::kTexts;
     settings.write_outputs = write_outputs;
     RunResult result = ConvertSources(run_, Plan({"p.tvs"}), settings);
     ASSERT_EQ(result.files.size(), 1u);

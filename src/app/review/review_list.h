@@ -11,7 +11,7 @@
 // to review (--report lists them)", without a line end. Interrupted and skipped files and the
 // backups written are named when there are any; "; nothing to review" when there is nothing to
 // list.
-std::string SummaryLine(const RunResult& run);
+std::string SummaryLine(const RunCounts& counts);
 
 // One line per review point, "OUTPUT:LINE: KIND: MESSAGE [SOURCE:LINE]", in file order then line
 // order; then per file "OUTPUT: N review points (K1 KIND1, ...)" when it has points and "OUTPUT:

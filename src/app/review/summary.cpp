@@ -14,41 +14,19 @@ std::string Count(int n, const char* one, const char* many) {
 // A file counts as converted when it got an output, even one that stopped early or was
 // interrupted; those are also counted on their own. A skipped file was never started because the
 // run was interrupted before it.
-std::string SummaryLine(const RunResult& run) {
-  int converted = 0, with_points = 0, stopped = 0, interrupted = 0, failed = 0, skipped = 0;
-  int places = 0, backups = 0;
-  for (const FileResult& file : run.files) {
-    switch (file.status) {
-      case FileStatus::kConverted:
-        ++converted;
-        break;
-      case FileStatus::kStopped:
-        ++converted;
-        ++stopped;
-        break;
-      case FileStatus::kInterrupted:
-        ++converted;
-        ++interrupted;
-        break;
-      case FileStatus::kFailed:
-        ++failed;
-        break;
-      case FileStatus::kSkipped:
-        ++skipped;
-        break;
-    }
-    if (!file.record.review.empty()) ++with_points;
-    places += static_cast<int>(file.record.review.size());
-    if (!file.backup.empty()) ++backups;
-  }
+std::string SummaryLine(const RunCounts& counts) {
+  auto count_of = [&](FileStatus status) { return counts.by_status[static_cast<size_t>(status)]; };
+  int stopped = count_of(FileStatus::kStopped), interrupted = count_of(FileStatus::kInterrupted);
+  int converted = count_of(FileStatus::kConverted) + stopped + interrupted;
+  int skipped = count_of(FileStatus::kSkipped);
   std::string line = "tvslconv: " + Count(converted, "file", "files") + " converted, " +
-                     std::to_string(with_points) + " with review points, " +
+                     std::to_string(counts.with_points) + " with review points, " +
                      std::to_string(stopped) + " stopped early, ";
   if (interrupted > 0) line += std::to_string(interrupted) + " interrupted, ";
-  line += std::to_string(failed) + " not converted";
+  line += std::to_string(count_of(FileStatus::kFailed)) + " not converted";
   if (skipped > 0) line += ", " + std::to_string(skipped) + " skipped";
-  if (places == 0 && backups == 0) return line + "; nothing to review";
-  line += "; " + Count(places, "place", "places") + " to review";
-  if (backups > 0) line += ", " + Count(backups, "backup", "backups") + " written";
+  if (counts.points == 0 && counts.backups == 0) return line + "; nothing to review";
+  line += "; " + Count(counts.points, "place", "places") + " to review";
+  if (counts.backups > 0) line += ", " + Count(counts.backups, "backup", "backups") + " written";
   return line + " (--report lists them)";
 }

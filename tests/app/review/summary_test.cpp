@@ -44,7 +44,11 @@ TEST(SummaryLine, CountsFilesPlacesAndBackups) {
        "tvslconv: 2 files converted, 0 with review points, 0 stopped early, 0 not converted; "
        "0 places to review, 2 backups written (--report lists them)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SummaryLine(RunResult{c.files}), c.line);
+  for (const Case& c : cases) {
+    RunCounts counts;
+    for (const FileResult& file : c.files) CountFile(counts, file);
+    EXPECT_EQ(SummaryLine(counts), c.line);
+  }
 }
 
 }  // namespace
