@@ -12,14 +12,6 @@ constexpr size_t kFileBlock = 64 * 1024;
 // What the C library prints for a "%s" of a null pointer.
 constexpr char kNullText[] = "(null)";
 
-void HandOver(Writer& out) {
-  if (!out.failed && out.block_used > 0 &&
-      std::fwrite(out.block.get(), 1, out.block_used, out.file) != out.block_used) {
-    out.failed = true;
-  }
-  out.block_used = 0;
-}
-
 // One more finished output line, written by `out.source_line`: it extends the last run when it
 // follows its pattern.
 void FinishLine(Writer& out) {
@@ -37,30 +29,66 @@ void FinishLine(Writer& out) {
   out.line_runs.push_back({line, source, 0});
 }
 
-// Into the file's block: byte by byte, each line feed counted and, for CR LF, doubled.
-void PutIntoBlock(Writer& out, const char* data, size_t size) {
-  if (!out.block) out.block = std::make_unique_for_overwrite<char[]>(kFileBlock);
-  while (size > 0) {
-    if (kFileBlock - out.block_used < 2) HandOver(out);
-    size_t take = std::min(size, (kFileBlock - out.block_used) / 2);  // each byte may become two
-    char* to = out.block.get() + out.block_used;
-    char* const first = to;
-    for (const char* from = data; from < data + take; ++from) {
-      char c = *from;
-      if (c == '\n') {
-        if (out.crlf) *to++ = '\r';
-        FinishLine(out);
-      }
-      *to++ = c;
-    }
-    out.block_used += static_cast<size_t>(to - first);
-    data += take;
-    size -= take;
+// The line feeds in `size` bytes from `data`.
+int CountLineFeeds(const char* data, size_t size) {
+  int count = 0;
+  const char* end = data + size;
+  for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', end - at)));
+       ++at) {
+    ++count;
   }
+  return count;
+}
+
+// Adds the line feeds the block received since the last count to the line map, each written by
+// the current statement.
+void CountBlockLines(Writer& out) {
+  for (int n = CountLineFeeds(out.counted, static_cast<size_t>(out.cursor - out.counted)); n > 0;
+       --n) {
+    FinishLine(out);
+  }
+  out.counted = out.cursor;
+}
+
+// Hands the block to the file, its line feeds doubled for CR LF output, and empties it.
+void HandOver(Writer& out) {
+  CountBlockLines(out);
+  char* const start = out.block.get();
+  size_t used = static_cast<size_t>(out.cursor - start);
+  if (used == 0) return;
+  out.written += used;
+  out.last = out.cursor[-1];
+  if (!out.failed) {
+    const char* data = start;
+    size_t size = used;
+    if (out.crlf) {
+      if (!out.crlf_block) out.crlf_block = std::make_unique_for_overwrite<char[]>(2 * kFileBlock);
+      char* to = out.crlf_block.get();
+      const char* from = start;
+      const char* const end = out.cursor;
+      while (from < end) {
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', end - from));
+        const char* piece_end = lf ? lf : end;
+        std::memcpy(to, from, static_cast<size_t>(piece_end - from));
+        to += piece_end - from;
+        if (!lf) break;
+        *to++ = '\r';
+        *to++ = '\n';
+        from = lf + 1;
+      }
+      data = out.crlf_block.get();
+      size = static_cast<size_t>(to - data);
+    }
+    if (std::fwrite(data, 1, size, out.file) != size) out.failed = true;
+  }
+  out.cursor = start;
+  out.counted = start;
 }
 
 // Into the memory buffer: the pieces between line feeds appended whole.
 void PutIntoBuffer(Writer& out, const char* data, size_t size) {
+  out.written += size;
+  out.last = data[size - 1];
   const char* end = data + size;
   const char* start = data;
   for (const char* at = data;
@@ -76,37 +104,60 @@ void PutIntoBuffer(Writer& out, const char* data, size_t size) {
   out.buffer.append(start, static_cast<size_t>(end - start));
 }
 
-// Writes `size` bytes as they are; the one way every text reaches the output. Most pieces are a
-// few bytes long and fit in the file's block as they are: they are copied at once.
-inline void Put(Writer& out, const char* data, size_t size) {
+// The pieces that do not fit in the block's room as it is: into the memory buffer, or into the
+// file's block, handed over each time it fills (the first piece makes the block).
+void PutSlowly(Writer& out, const char* data, size_t size) {
   if (size == 0) return;
-  out.written += size;
-  out.last = data[size - 1];
-  if (out.file && !out.crlf && out.block && size <= kFileBlock - out.block_used) {
-    char* to = out.block.get() + out.block_used;
-    out.block_used += size;
-    if (size <= 8) {
-      for (size_t i = 0; i < size; ++i) {
-        char c = data[i];
-        to[i] = c;
-        if (c == '\n') FinishLine(out);
-      }
-      return;
-    }
-    std::memcpy(to, data, size);
-    const char* end = data + size;
-    for (const char* at = data;
-         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))));
-         ++at) {
-      FinishLine(out);
-    }
+  if (!out.file) {
+    PutIntoBuffer(out, data, size);
     return;
   }
-  if (out.file) {
-    PutIntoBlock(out, data, size);
-  } else {
-    PutIntoBuffer(out, data, size);
+  if (!out.block) {
+    out.block = std::make_unique_for_overwrite<char[]>(kFileBlock);
+    out.cursor = out.counted = out.block.get();
+    out.limit = out.cursor + kFileBlock;
   }
+  while (size > 0) {
+    if (out.cursor == out.limit) HandOver(out);
+    size_t take = std::min(size, static_cast<size_t>(out.limit - out.cursor));
+    std::memcpy(out.cursor, data, take);
+    out.cursor += take;
+    data += take;
+    size -= take;
+  }
+}
+
+// Writes `size` bytes as they are; the one way every text reaches the output. A piece that fits
+// in the file's block is copied there; its line feeds are counted later, all at once.
+inline void Put(Writer& out, const char* data, size_t size) {
+  if (size < static_cast<size_t>(out.limit - out.cursor)) {  // never without a file's block
+    std::memcpy(out.cursor, data, size);
+    out.cursor += size;
+    return;
+  }
+  PutSlowly(out, data, size);
+}
+
+// Writes `text` up to its NUL or, for the literal pieces of a format, up to a '%': byte by byte
+// into the block while it has room, the rest through Put. Where the text stopped.
+template <bool AtPercent>
+const char* PutPiece(Writer& out, const char* text) {
+  char* to = out.cursor;
+  char* const limit = out.limit;
+  const char* from = text;
+  for (; to < limit; ++to, ++from) {
+    char c = *from;
+    if (c == '\0' || (AtPercent && c == '%')) {
+      out.cursor = to;
+      return from;
+    }
+    *to = c;
+  }
+  out.cursor = to;
+  const char* end = from;
+  while (*end != '\0' && !(AtPercent && *end == '%')) ++end;
+  PutSlowly(out, from, static_cast<size_t>(end - from));
+  return end;
 }
 
 // The decimal digits of `value` at the end of `end`'s buffer; the first digit (or sign).
@@ -156,15 +207,12 @@ void Write(Writer& out, const char* format, ...) {
   va_start(args, format);
   const char* p = format;
   for (;;) {
-    const char* literal = p;
-    while (*p != '\0' && *p != '%') ++p;
-    Put(out, literal, static_cast<size_t>(p - literal));
+    p = PutPiece<true>(out, p);
     if (*p == '\0') break;
     char conversion = p[1];
     if (conversion == 's') {
       const char* text = va_arg(args, const char*);
-      if (!text) text = kNullText;
-      Put(out, text, std::strlen(text));
+      PutPiece<false>(out, text ? text : kNullText);
     } else if (conversion == 'd') {
       char digits[16];
       char* end = digits + sizeof digits;
@@ -185,7 +233,15 @@ void Write(Writer& out, const char* format, ...) {
 }
 
 void FlushWriter(Writer& out) {
-  if (out.file) HandOver(out);
+  if (out.block) HandOver(out);
+}
+
+size_t WrittenBytes(const Writer& out) {
+  return out.written + static_cast<size_t>(out.cursor - out.block.get());
+}
+
+char LastWritten(const Writer& out) {
+  return out.cursor != out.block.get() ? out.cursor[-1] : out.last;
 }
 
 bool UsesCrlf(std::string_view source_bytes) {
@@ -200,19 +256,30 @@ void MarkReview(Writer& out, ReviewKind kind, const char* message) {
 }
 
 void StartStatement(Writer& out, int source_line) {
+  if (out.block) CountBlockLines(out);
   out.source_line = source_line;
   out.statement_line = FinishedLines(out) + 1;
-  out.statement_written = out.written;
+  out.statement_written = WrittenBytes(out);
   out.review_kind = ReviewKind::kNone;
   out.review_message = nullptr;
 }
 
+namespace {
+
+// The lines finished since the block's line feeds were last counted are the current statement's.
+int PendingLines(const Writer& out) {
+  return out.block ? CountLineFeeds(out.counted, static_cast<size_t>(out.cursor - out.counted)) : 0;
+}
+
+}  // namespace
+
 int FinishedLines(const Writer& out) {
-  return out.finished_lines;
+  return out.finished_lines + PendingLines(out);
 }
 
 int SourceLineOf(const Writer& out, int line) {
   if (line < 1 || line > FinishedLines(out)) return 0;
+  if (line > out.finished_lines) return out.source_line;
   auto after =
       std::upper_bound(out.line_runs.begin(), out.line_runs.end(), line,
                        [](int wanted, const LineRun& run) { return wanted < run.first_line; });
@@ -225,11 +292,12 @@ std::vector<int> LineMap(const Writer& out) {
   map.reserve(static_cast<size_t>(FinishedLines(out)));
   for (size_t k = 0; k < out.line_runs.size(); ++k) {
     const LineRun& run = out.line_runs[k];
-    int end =
-        k + 1 < out.line_runs.size() ? out.line_runs[k + 1].first_line : FinishedLines(out) + 1;
+    int end = k + 1 < out.line_runs.size() ? out.line_runs[k + 1].first_line
+                                            : out.finished_lines + 1;
     for (int line = run.first_line; line < end; ++line) {
       map.push_back(run.first_source + run.step * (line - run.first_line));
     }
   }
+  map.insert(map.end(), static_cast<size_t>(PendingLines(out)), out.source_line);
   return map;
 }

@@ -22,17 +22,26 @@ struct LineRun {
 struct Writer {
   std::FILE* file = nullptr;  // null: the text goes to `buffer`
   std::string buffer;         // without a file: the whole text
-  // With a file: the block of output not yet handed to it, its first `block_used` bytes. A full
-  // block is handed over at once, the rest by FlushWriter.
+  // With a file: the block of output not yet handed to it, from its start to `cursor`; `limit` is
+  // its end. A full block is handed over at once, the rest by FlushWriter. Without a file both
+  // pointers stay null and every piece goes to `buffer`.
   std::unique_ptr<char[]> block;
-  size_t block_used = 0;
-  bool crlf = false;             // every line feed is written as CR LF
-  bool failed = false;           // a write to the file did not complete
-  int source_line = 0;           // source line of the statement being written
+  char* cursor = nullptr;
+  char* limit = nullptr;
+  // The block's line feeds before `counted` are in the line map; the others are added, for the
+  // statement being written, before the map is read, a new statement starts or the block is
+  // handed over.
+  char* counted = nullptr;
+  std::unique_ptr<char[]> crlf_block;  // CR LF output: the block as it is handed over
+  bool crlf = false;                   // every line feed is written as CR LF
+  bool failed = false;                 // a write to the file did not complete
+  int source_line = 0;                 // source line of the statement being written
   int statement_line = 1;        // the output line where the current statement's output starts
-  size_t statement_written = 0;  // `written` when the current statement's output started
-  size_t written = 0;            // bytes written so far, before line-end translation
-  char last = '\0';              // the last byte written, before line-end translation
+  size_t statement_written = 0;  // WrittenBytes when the current statement's output started
+  // Bytes written before the block (with a file) or in all (without one), before line-end
+  // translation, and the last of them. Read through WrittenBytes and LastWritten.
+  size_t written = 0;
+  char last = '\0';
   // The review mark of the statement being written: the first kind that applies and what the user
   // must do. The statement loop clears it before each statement and reads it after.
   ReviewKind review_kind = ReviewKind::kNone;
@@ -41,6 +50,10 @@ struct Writer {
   int finished_lines = 0;
   std::vector<LineRun> line_runs;
 };
+
+// The bytes written so far, before line-end translation, and the last of them ('\0' for none).
+size_t WrittenBytes(const Writer& out);
+char LastWritten(const Writer& out);
 
 // The output lines finished so far.
 int FinishedLines(const Writer& out);

@@ -96,8 +96,8 @@ size_t NextStatementStart(const SourceReader& source, size_t from) {
 // output ends with a line end already or holds nothing of the statement but its indentation.
 // True when nothing but the indentation was written.
 bool EndLineBeforeStopNote(Writer& out) {
-  if (out.written == out.statement_written) return true;
-  if (out.last != '\n') WriteText(out, kLineEnd);
+  if (WrittenBytes(out) == out.statement_written) return true;
+  if (LastWritten(out) != '\n') WriteText(out, kLineEnd);
   return false;
 }
 
@@ -113,7 +113,7 @@ void WriteStop(FileState& file, FileRecord& record) {
   if (interrupted) {
     source.word_start = NextStatementStart(source, rest);
     statement_end = StatementEnd(source, source.word_start);
-    if (out.written > 0 && out.last != '\n') WriteText(out, kLineEnd);
+    if (WrittenBytes(out) > 0 && LastWritten(out) != '\n') WriteText(out, kLineEnd);
   } else {
     statement_end = CurrentStatementEnd(source);
     if (EndLineBeforeStopNote(out)) rest = source.word_start;

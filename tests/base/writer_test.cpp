@@ -93,7 +93,7 @@ TEST(Writer, WritesToItsFileAndNotesAWriteThatFails) {
   FlushWriter(out);
   EXPECT_FALSE(out.failed);
   EXPECT_EQ(out.buffer, "");  // a writer with a file keeps nothing in memory after the flush
-  EXPECT_EQ(out.block_used, 0u);
+  EXPECT_EQ(out.cursor, out.block.get());
   std::rewind(out.file);
   char text[16] = {};
   EXPECT_EQ(std::fread(text, 1, sizeof text, out.file), 6u);
@@ -123,7 +123,7 @@ TEST(Writer, StreamsALongOutputToItsFile) {
     expected += "CIRCLE " + std::to_string(i) + ", r\r\n";
     if (i % 1000 == 0) WriteText(out, std::string(70000, 'x') + "\n");  // longer than a block
     if (i % 1000 == 0) expected += std::string(70000, 'x') + "\r\n";
-    most_held = std::max(most_held, out.block_used + out.buffer.size());
+    most_held = std::max(most_held, static_cast<size_t>(out.cursor - out.block.get()) + out.buffer.size());
   }
   EXPECT_LE(most_held, 64u * 1024);
   FlushWriter(out);
@@ -134,6 +134,33 @@ TEST(Writer, StreamsALongOutputToItsFile) {
   got.resize(std::fread(got.data(), 1, got.size(), out.file));
   EXPECT_TRUE(got == expected);
   std::fclose(out.file);
+}
+
+// A file's block counts its line feeds late, all at once: the line map is the one a memory writer
+// keeps as it goes, also while a statement is being written and across block hand-overs.
+TEST(Writer, MapsLinesToFileAsToMemory) {
+  Writer memory;
+  Writer file;
+  file.file = std::tmpfile();
+  ASSERT_NE(file.file, nullptr);
+  for (Writer* out : {&memory, &file}) {
+    for (int statement = 1; statement <= 3000; ++statement) {
+      StartStatement(*out, statement * 2);
+      Write(*out, "LINE %d,\n%s", statement, statement % 3 == 0 ? "" : "x\n");
+      if (statement % 500 == 0) WriteText(*out, std::string(40000, 'y') + "\n\n");
+    }
+  }
+  EXPECT_EQ(FinishedLines(file), FinishedLines(memory));
+  for (int line : {1, 2, 3, 4, 1500, 4999}) {
+    EXPECT_EQ(SourceLineOf(file, line), SourceLineOf(memory, line)) << line;
+  }
+  EXPECT_EQ(SourceLineOf(file, FinishedLines(file)), 6000);  // not yet counted in the map
+  EXPECT_EQ(LineMap(file), LineMap(memory));
+  FlushWriter(file);
+  EXPECT_EQ(LineMap(file), LineMap(memory));
+  EXPECT_EQ(WrittenBytes(file), memory.buffer.size());
+  EXPECT_EQ(LastWritten(file), memory.buffer.back());
+  std::fclose(file.file);
 }
 
 // The simple conversions are formatted by the writer itself: the same text as printf's.
