@@ -61,6 +61,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Writer again;
   ConvertChecked(run, source, true, again);
 
+  // A conversion that only counts its points writes the same text and counts the same points.
+  ConverterState counting_run;
+  ConversionInputs counting;
+  counting.keep_points = false;
+  Writer counted;
+  FileRecord counted_record = ConvertFile(counting_run, counting, source, counted);
+  bool unconverted = false;
+  for (const ReviewPoint& point : plain_record.review) {
+    unconverted |= point.kind == ReviewKind::kStopped || point.kind == ReviewKind::kNotConverted;
+  }
+  Require(counted.buffer == plain.buffer && counted_record.review.empty() &&
+              counted_record.outcome == plain_record.outcome &&
+              counted_record.points == static_cast<int>(plain_record.review.size()) &&
+              plain_record.points == counted_record.points &&
+              counted_record.unconverted == unconverted && plain_record.unconverted == unconverted,
+          "a conversion that only counts its points agrees with one that keeps them");
+
   if (plain_record.outcome == FileOutcome::kConverted) {
     ConverterState fresh;
     Writer going_on;

@@ -152,7 +152,10 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   if (!keep_texts) out.file = destination;
   // Standard output may be the terminal that shows the progress line.
   if (destination && to_console) EraseProgress(reporter.progress);
-  result.record = ConvertFile(run.converter, run.inputs, bytes, out);
+  // A file that is only counted keeps no points on its record either.
+  ConversionInputs inputs = run.inputs;
+  inputs.keep_points = settings.keep != KeptResults::kCounts;
+  result.record = ConvertFile(run.converter, inputs, bytes, out);
   if (result.record.outcome != FileOutcome::kConverted)
     Report(reporter, kConversionStopped, planned.source.c_str(), result.record.stop_line,
            result.record.stop_reason.c_str());

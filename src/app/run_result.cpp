@@ -18,14 +18,11 @@ const char* FileStatusName(FileStatus status) {
 
 void CountFile(RunCounts& counts, const FileResult& file) {
   ++counts.by_status[static_cast<size_t>(file.status)];
-  const std::vector<ReviewPoint>& review = file.record.review;
-  if (!review.empty()) ++counts.with_points;
-  counts.points += static_cast<int>(review.size());
+  if (file.record.points > 0) ++counts.with_points;
+  counts.points += file.record.points;
   if (!file.backup.empty()) ++counts.backups;
-  if (file.status == FileStatus::kStopped || file.status == FileStatus::kInterrupted)
+  if (file.status == FileStatus::kStopped || file.status == FileStatus::kInterrupted ||
+      file.record.unconverted) {
     counts.needs_review = true;
-  for (const ReviewPoint& point : review) {
-    if (point.kind == ReviewKind::kStopped || point.kind == ReviewKind::kNotConverted)
-      counts.needs_review = true;
   }
 }

@@ -292,8 +292,8 @@ std::vector<int> LineMap(const Writer& out) {
   map.reserve(static_cast<size_t>(FinishedLines(out)));
   for (size_t k = 0; k < out.line_runs.size(); ++k) {
     const LineRun& run = out.line_runs[k];
-    int end = k + 1 < out.line_runs.size() ? out.line_runs[k + 1].first_line
-                                            : out.finished_lines + 1;
+    int end =
+        k + 1 < out.line_runs.size() ? out.line_runs[k + 1].first_line : out.finished_lines + 1;
     for (int line = run.first_line; line < end; ++line) {
       map.push_back(run.first_source + run.step * (line - run.first_line));
     }

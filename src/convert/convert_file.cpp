@@ -54,6 +54,9 @@ size_t CurrentStatementEnd(const SourceReader& source) {
 
 void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, ReviewKind kind,
                     const char* message, size_t end) {
+  ++record.points;
+  record.unconverted |= kind == ReviewKind::kStopped || kind == ReviewKind::kNotConverted;
+  if (!record.keeps_points) return;
   ReviewPoint point;
   point.output_line = output_line;
   point.source_line = LineAt(source, source.word_start);
@@ -211,6 +214,7 @@ FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
   SetUpFileState(*file);
   CheckSourceHeader(file->source);
   FileRecord record;
+  record.keeps_points = inputs.keep_points;
   StatementLoop(*file, record);
   FlushWriter(out);  // a writer to a file holds its last block until now
   return record;

@@ -37,7 +37,10 @@ FileRecord::FileRecord(const FileRecord& other)
     : outcome(other.outcome),
       stop_line(other.stop_line),
       stop_reason(other.stop_reason),
-      review(other.review) {
+      keeps_points(other.keeps_points),
+      review(other.review),
+      points(other.points),
+      unconverted(other.unconverted) {
   for (ReviewPoint& point : review) {
     if (point.statement.empty()) continue;
     char* kept = StoreRoom(statements, point.statement.size());

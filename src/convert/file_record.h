@@ -40,10 +40,13 @@ enum class FileOutcome {
 
 struct FileRecord {
   FileOutcome outcome = FileOutcome::kConverted;
-  int stop_line = 0;        // kStopped, kInterrupted: the source line of the stopping statement
-  std::string stop_reason;  // kStopped, kInterrupted: why, as the stop's tip says it
-  std::vector<ReviewPoint> review;
-  StatementStore statements;  // what the points' statements view
+  int stop_line = 0;         // kStopped, kInterrupted: the source line of the stopping statement
+  std::string stop_reason;   // kStopped, kInterrupted: why, as the stop's tip says it
+  bool keeps_points = true;  // false: `review` stays empty, the points are only counted
+  std::vector<ReviewPoint> review;  // every point, when the record keeps them
+  StatementStore statements;        // what the points' statements view
+  int points = 0;                   // the points, kept or only counted
+  bool unconverted = false;         // a point of kind kStopped or kNotConverted
 
   FileRecord() = default;
   // A copy keeps its own statements: its points view them, not the original's.

@@ -23,6 +23,8 @@ struct ConversionInputs {
   const volatile std::sig_atomic_t* interrupt = nullptr;
   // A statement that would end the file's conversion gets a note, and the conversion goes on.
   bool keep_going = false;
+  // Each review point is kept on the record; false: the record only counts them.
+  bool keep_points = true;
 };
 
 struct FileState {

@@ -123,7 +123,8 @@ TEST(Writer, StreamsALongOutputToItsFile) {
     expected += "CIRCLE " + std::to_string(i) + ", r\r\n";
     if (i % 1000 == 0) WriteText(out, std::string(70000, 'x') + "\n");  // longer than a block
     if (i % 1000 == 0) expected += std::string(70000, 'x') + "\r\n";
-    most_held = std::max(most_held, static_cast<size_t>(out.cursor - out.block.get()) + out.buffer.size());
+    most_held =
+        std::max(most_held, static_cast<size_t>(out.cursor - out.block.get()) + out.buffer.size());
   }
   EXPECT_LE(most_held, 64u * 1024);
   FlushWriter(out);

@@ -25,6 +25,12 @@ inline FileResult HandBuilt(std::string source, std::string output, FileStatus s
   file.source = std::move(source);
   file.output = std::move(output);
   file.status = status;
+  // Counted as the conversion counts them.
+  file.record.points = static_cast<int>(review.size());
+  for (const ReviewPoint& point : review) {
+    file.record.unconverted |=
+        point.kind == ReviewKind::kStopped || point.kind == ReviewKind::kNotConverted;
+  }
   file.record.review = std::move(review);
   file.backup = std::move(backup);
   return file;
