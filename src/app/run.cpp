@@ -82,10 +82,23 @@ bool OpenSource(SourceFile& source, const std::string& path) {
 }
 
 bool ReadSource(const SourceFile& source, std::string& bytes) {
-  // A file's size is known: its bytes go into one buffer of that size, read once.
+  // A file's size is known: its bytes are read straight into a buffer of that size. What a file
+  // that grows meanwhile has beyond it, and a stream's bytes, come through a chunk.
   struct stat st;
-  if (fstat(source.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    bytes.reserve(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  if (fstat(source.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    bytes.resize(static_cast<size_t>(st.st_size));
+    while (got < bytes.size()) {
+      ssize_t n = read(source.fd, bytes.data() + got, bytes.size() - got);
+      if (n == 0) break;
+      if (n > 0)
+        got += static_cast<size_t>(n);
+      else if (errno != EINTR)
+        return false;
+    }
+    bytes.resize(got);
+    if (got < static_cast<size_t>(st.st_size)) return true;  // it shrank: its end is here
+  }
   char chunk[65536];
   for (;;) {
     ssize_t n = read(source.fd, chunk, sizeof chunk);
