@@ -264,13 +264,17 @@ ArgClass GatherArgument(Collection& co, ArgClass kind_class) {
   arg.written_length = 0;
   arg.written_too_long = false;
   co.text[0] = '\0';
+  // Both tests are made before reading: the class's byte is not read back, as a wider load, while
+  // its store is still on its way.
+  const bool counting = IsNumeric(kind_class) || kind_class == kItem;
+  const bool literal_allowed = kind_class == kText || kind_class == kItem;
   int c = Next(co);
   while (c == ' ' || c == '\t') c = Next(co);
-  if ((c == '"' || c == '`') && (kind_class == kText || kind_class == kItem)) {
+  if ((c == '"' || c == '`') && literal_allowed) {
     GatherLiteral(co, c);
     return kText;
   }
-  GatherPlain(co, c, IsNumeric(kind_class) || kind_class == kItem);
+  GatherPlain(co, c, counting);
   return kind_class;
 }
 
