@@ -2,11 +2,14 @@
 // variables of every type (scalars, arrays of one, two and five dimensions, a STRING and a SLIST,
 // with values); each line of the input is evaluated in turn on it, so a line may use what an
 // earlier one declared. After every evaluation the verdict, the call slots, the message and the
-// symbol table are checked, and the pools check their lists on every operation.
+// symbol table are checked, and the pools check their lists on every operation. A second file's
+// storage evaluates every line by the parser alone: the two must agree on verdict, value, messages
+// and symbol table, whatever short way the first took.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,11 +59,48 @@ constexpr const char* kStartValues[] = {
 
 // Evaluates a copy of `text` in a buffer of exactly its size, so that a write past its end is
 // caught; null when rejected.
-const double* Evaluate(Evaluator& eval, std::string_view text) {
+const double* Evaluate(Evaluator& eval, std::string_view text, bool parser_alone = false) {
   auto copy = std::make_unique<char[]>(text.size() + 1);
   std::memcpy(copy.get(), text.data(), text.size());
   copy[text.size()] = '\0';
-  return EvaluateText(eval, copy.get());
+  return parser_alone ? ParseText(eval, copy.get()) : EvaluateText(eval, copy.get());
+}
+
+void KeepMessage(void* context, const char* message) {
+  *static_cast<std::string*>(context) += message;
+  *static_cast<std::string*>(context) += '\n';
+}
+
+// The storage of a file with every variable defined and given its start value.
+void SetUp(FileState& file, std::string& messages, bool parser_alone) {
+  for (const Variable& v : Variables()) {
+    Require(DefineVariable(file.symbols, v.name, v.type, static_cast<int>(v.dims.size()),
+                           v.dims.data()) == 0,
+            "the variables of every type can be defined");
+  }
+  for (const char* text : kStartValues) {
+    Require(Evaluate(file.eval, text, parser_alone) != nullptr, "the start values are accepted");
+  }
+  file.eval.error_hook = KeepMessage;
+  file.eval.error_context = &messages;
+}
+
+// The two tables hold the same variables with the same scalar values, and the same one is current.
+bool SameTables(const SymbolTable& a, const SymbolTable& b) {
+  if (a.count != b.count || a.current != b.current) return false;
+  if (a.current_value.type != b.current_value.type ||
+      std::memcmp(&a.current_value.value, &b.current_value.value, sizeof(double)) != 0) {
+    return false;
+  }
+  for (int i = 0; i < a.count; ++i) {
+    const SymbolRecord& x = a.records[static_cast<size_t>(i)];
+    const SymbolRecord& y = b.records[static_cast<size_t>(i)];
+    if (std::strcmp(x.name, y.name) != 0 || x.type != y.type ||
+        x.dimension_count != y.dimension_count || std::memcmp(x.value, y.value, sizeof x.value)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The table's records are whole, and the variables defined first keep their type and stay
@@ -95,26 +135,29 @@ void CheckSymbols(SymbolTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckedFile storage("");
+  CheckedFile reference("");
   FileState& file = *storage.file;
   Evaluator& eval = file.eval;
-  for (const Variable& v : Variables()) {
-    Require(DefineVariable(file.symbols, v.name, v.type, static_cast<int>(v.dims.size()),
-                           v.dims.data()) == 0,
-            "the variables of every type can be defined");
-  }
-  for (const char* text : kStartValues) {
-    Require(Evaluate(eval, text) != nullptr, "the start values are accepted");
-  }
+  std::string messages, reference_messages;
+  SetUp(file, messages, false);
+  SetUp(*reference.file, reference_messages, true);
 
   std::string_view input(reinterpret_cast<const char*>(data), size);
   for (;;) {
     size_t end = input.find('\n');
+    messages.clear();
+    reference_messages.clear();
     const double* result = Evaluate(eval, input.substr(0, end));
+    const double* parsed = Evaluate(reference.file->eval, input.substr(0, end), true);
     Require(result == nullptr || result == &eval.result, "an accepted text gives its result");
     Require(result == nullptr || eval.error_count == 0, "an accepted text has no syntax error");
     Require(eval.call_slots.count <= kCallSlotCapacity, "the call slots stay in bounds");
     Require(std::memchr(eval.message.data(), '\0', eval.message.size()) != nullptr,
             "the message is terminated");
+    Require((result == nullptr) == (parsed == nullptr) &&
+                (!result || std::memcmp(result, parsed, sizeof(double)) == 0) &&
+                messages == reference_messages && SameTables(file.symbols, reference.file->symbols),
+            "every short way evaluates as the parser alone does");
     CheckSymbols(file.symbols);
     PoolCheck(file.pools, nullptr);
     if (end == std::string_view::npos) break;

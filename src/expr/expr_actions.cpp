@@ -147,6 +147,14 @@ bool Remainder(Evaluator& e, double left, double right, double& value) {
   return true;
 }
 
+double Add(double left, double right) {
+  return left + right;
+}
+
+double Multiply(double left, double right) {
+  return left * right;
+}
+
 double Complement(double operand) {
   return ~TruncateToInt32(operand);
 }

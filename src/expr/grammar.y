@@ -132,10 +132,10 @@ op_expression
   | '+' expr %prec '^'                  /* 21 */ { $$ = $2; }
   | '-' expr %prec '^'                  /* 22 */ { $$ = -$2; }
   | expr '^' expr                       /* 23 */ { $$ = std::pow($1, $3); }
-  | expr '*' expr                       /* 24 */ { $$ = $1 * $3; }
+  | expr '*' expr                       /* 24 */ { $$ = Multiply($1, $3); }
   | expr '/' expr                       /* 25 */ { if (!Divide(evaluator, $1, $3, $$)) YYERROR; }
   | expr '%' expr                       /* 26 */ { if (!Remainder(evaluator, $1, $3, $$)) YYERROR; }
-  | expr '+' expr                       /* 27 */ { $$ = $1 + $3; }
+  | expr '+' expr                       /* 27 */ { $$ = Add($1, $3); }
   | expr '-' expr                       /* 28 */ { $$ = $1 - $3; }
   | expr '>' '>' expr                   /* 29 */ { $$ = ShiftRight($1, $4); }
   | expr '<' '<' expr                   /* 30 */ { $$ = ShiftLeft($1, $4); }

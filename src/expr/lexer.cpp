@@ -131,20 +131,20 @@ double PowerOfTen(int32_t exponent) {
   return std::pow(10.0, exponent);
 }
 
-// `c` is the number's first character; the rest is read from the input position, and the
-// character that ends the number stays there.
-double ScanNumber(Evaluator& e, char c) {
-  char* p = e.input;
+// `c` is the number's first character; the rest is read from `at`, which is left on the character
+// that ends the number.
+double ScanNumber(const char*& at, char c) {
+  const char* p = at;
   uint32_t word = 0;
   if (c == '0' && IsOctalDigit(*p)) {
     while (IsOctalDigit(*p)) word = word * 8 + static_cast<uint32_t>(*p++ - '0');
-    e.input = p;
+    at = p;
     return SignedWord(word);
   }
   if (c == '0' && (*p == 'x' || *p == 'X') && IsHexDigit(p[1])) {
     ++p;
     while (IsHexDigit(*p)) word = word * 16 + static_cast<uint32_t>(HexDigitValue(*p++));
-    e.input = p;
+    at = p;
     return SignedWord(word);
   }
   double mantissa = 0.0;
@@ -172,7 +172,7 @@ double ScanNumber(Evaluator& e, char c) {
     while (IsAsciiDigit(*p)) digits = digits * 10 + static_cast<uint32_t>(*p++ - '0');
     exponent = negative ? exponent - digits : exponent + digits;
   }
-  e.input = p;
+  at = p;
   return mantissa * PowerOfTen(static_cast<int32_t>(exponent));
 }
 
@@ -209,7 +209,9 @@ int NextToken(Evaluator& e, SemanticValue& value) {
     return ScanName(e, at, value);
   }
   if (IsAsciiDigit(c) || c == '.') {
-    value.number = ScanNumber(e, c);
+    const char* end = e.input;
+    value.number = ScanNumber(end, c);
+    e.input = const_cast<char*>(end);  // the number's end, inside the text
     return TOKEN_NUMBER;
   }
   if (c == '\0') return TOKEN_END;
@@ -252,4 +254,12 @@ const char* ReadRawText(Evaluator& e, char delimiter) {
   e.input = from + 1;
   e.pushed_back = delimiter;
   return start;
+}
+
+double ReadNumber(const char*& at, char first) {
+  return ScanNumber(at, first);
+}
+
+bool IsTypeKeyword(const char* name, long length) {
+  return FindTypeKeyword(name, length) != nullptr;
 }
