@@ -115,10 +115,10 @@ void BM_WriterStatement(benchmark::State& state) {
   for (auto _ : state) {
     StartStatement(out, 10);
     WriteText(out, "CIRCLE ");
-    Write(out, "%s", "12.5");
-    for (const char* argument : {"y", "0", "r"}) Write(out, ", %s", argument);
+    Write<"%s">(out, "12.5");
+    for (const char* argument : {"y", "0", "r"}) Write<", %s">(out, argument);
     WriteText(out, ", 0");
-    Write(out, ", %s", "3");
+    Write<", %s">(out, "3");
     WriteText(out, kLineEnd);
   }
   FlushWriter(out);

@@ -1,16 +1,12 @@
 #include "base/writer.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 
 namespace {
 
 // File output is handed over in blocks of this size.
 constexpr size_t kFileBlock = 64 * 1024;
-
-// What the C library prints for a "%s" of a null pointer.
-constexpr char kNullText[] = "(null)";
 
 // One more finished output line, written by `out.source_line`: it extends the last run when it
 // follows its pattern.
@@ -104,8 +100,10 @@ void PutIntoBuffer(Writer& out, const char* data, size_t size) {
   out.buffer.append(start, static_cast<size_t>(end - start));
 }
 
-// The pieces that do not fit in the block's room as it is: into the memory buffer, or into the
-// file's block, handed over each time it fills (the first piece makes the block).
+}  // namespace
+
+// Into the memory buffer, or into the file's block, handed over each time it fills (the first
+// piece makes the block).
 void PutSlowly(Writer& out, const char* data, size_t size) {
   if (size == 0) return;
   if (!out.file) {
@@ -127,109 +125,43 @@ void PutSlowly(Writer& out, const char* data, size_t size) {
   }
 }
 
-// Writes `size` bytes as they are; the one way every text reaches the output. A piece that fits
-// in the file's block is copied there; its line feeds are counted later, all at once.
-inline void Put(Writer& out, const char* data, size_t size) {
-  if (size < static_cast<size_t>(out.limit - out.cursor)) {  // never without a file's block
-    std::memcpy(out.cursor, data, size);
-    out.cursor += size;
-    return;
+char* CopyBytes(char* to, const char* from, size_t size) {
+  if (size >= 8) {
+    if (size > 16) return static_cast<char*>(std::memcpy(to, from, size)) + size;
+    std::memcpy(to, from, 8);
+    std::memcpy(to + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + size - 4, from + size - 4, 4);
+  } else if (size > 0) {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
   }
-  PutSlowly(out, data, size);
+  return to + size;
 }
 
-// Writes `text` up to its NUL or, for the literal pieces of a format, up to a '%': byte by byte
-// into the block while it has room, the rest through Put. Where the text stopped.
-template <bool AtPercent>
-const char* PutPiece(Writer& out, const char* text) {
+void PutPieces(Writer& out, const char* runs, const uint16_t* run_end,
+               const ArgumentBytes* arguments, size_t count) {
+  size_t size = run_end[count];
+  for (size_t k = 0; k < count; ++k) size += arguments[k].size;
   char* to = out.cursor;
-  char* const limit = out.limit;
-  const char* from = text;
-  for (; to < limit; ++to, ++from) {
-    char c = *from;
-    if (c == '\0' || (AtPercent && c == '%')) {
-      out.cursor = to;
-      return from;
+  if (size < static_cast<size_t>(out.limit - to)) {  // never without a file's block
+    size_t start = 0;
+    for (size_t k = 0; k < count; ++k) {
+      to = CopyBytes(CopyBytes(to, runs + start, run_end[k] - start), arguments[k].data,
+                     arguments[k].size);
+      start = run_end[k];
     }
-    *to = c;
-  }
-  out.cursor = to;
-  const char* end = from;
-  while (*end != '\0' && !(AtPercent && *end == '%')) ++end;
-  PutSlowly(out, from, static_cast<size_t>(end - from));
-  return end;
-}
-
-// The decimal digits of `value` at the end of `end`'s buffer; the first digit (or sign).
-char* FormatDecimal(int value, char* end) {
-  unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : value;
-  do {
-    *--end = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--end = '-';
-  return end;
-}
-
-// The rest of a format from its first conversion that the writer does not format itself, by the C
-// library; `args` stands at that conversion's argument.
-void WriteFormatted(Writer& out, const char* format, va_list args) {
-  char local[1024];
-  va_list again;
-  va_copy(again, args);
-  int n = std::vsnprintf(local, sizeof local, format, args);
-  if (n < 0) {
-    va_end(again);
+    out.cursor = CopyBytes(to, runs + start, run_end[count] - start);
     return;
   }
-  if (static_cast<size_t>(n) < sizeof local) {
-    va_end(again);
-    Put(out, local, static_cast<size_t>(n));
-    return;
+  size_t start = 0;
+  for (size_t k = 0; k <= count; ++k) {
+    Put(out, runs + start, run_end[k] - start);
+    start = run_end[k];
+    if (k < count) Put(out, arguments[k].data, arguments[k].size);
   }
-  std::string big(static_cast<size_t>(n) + 1, '\0');
-  std::vsnprintf(big.data(), big.size(), format, again);
-  va_end(again);
-  Put(out, big.data(), static_cast<size_t>(n));
-}
-
-}  // namespace
-
-void WriteText(Writer& out, std::string_view text) {
-  Put(out, text.data(), text.size());
-}
-
-// The conversions the converters use, %s, %d, %c and %%, without flags, width or precision, are
-// formatted here, piece by piece, exactly as printf formats them; the rest of a format from any
-// other conversion on goes to the C library.
-void Write(Writer& out, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  const char* p = format;
-  for (;;) {
-    p = PutPiece<true>(out, p);
-    if (*p == '\0') break;
-    char conversion = p[1];
-    if (conversion == 's') {
-      const char* text = va_arg(args, const char*);
-      PutPiece<false>(out, text ? text : kNullText);
-    } else if (conversion == 'd') {
-      char digits[16];
-      char* end = digits + sizeof digits;
-      char* first = FormatDecimal(va_arg(args, int), end);
-      Put(out, first, static_cast<size_t>(end - first));
-    } else if (conversion == 'c') {
-      char c = static_cast<char>(va_arg(args, int));
-      Put(out, &c, 1);
-    } else if (conversion == '%') {
-      Put(out, "%", 1);
-    } else {
-      WriteFormatted(out, p, args);
-      break;
-    }
-    p += 2;
-  }
-  va_end(args);
 }
 
 void FlushWriter(Writer& out) {

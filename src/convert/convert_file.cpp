@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/ascii.h"
+#include "base/writer.h"
 #include "convert/dispatch.h"
 #include "convert/file_state.h"
 #include "convert/kept_source.h"
@@ -23,17 +24,17 @@ constexpr char kNotConvertedNote[] =
 constexpr char kNotConvertedAdvice[] = "the arguments could not be read: convert it by hand";
 
 // Where a file's conversion stopped; the rest of the source follows as comments.
-constexpr char kStopNote[] =
+constexpr Format kStopNote{
     "// The conversion of this file stopped here: %s.\n"
     "// The rest of the source follows unconverted, commented out.  Mend\n"
-    "// the source and convert it again, or convert the rest by hand.\n";
+    "// the source and convert it again, or convert the rest by hand.\n"};
 constexpr char kStopAdvice[] = "mend the source and convert again, or convert the rest by hand";
 
 // With keep-going, where the conversion would have stopped; the statement follows as comments
 // when nothing of it but its indentation was written.
-constexpr char kWouldHaveStoppedNote[] =
+constexpr Format kWouldHaveStoppedNote{
     "// The conversion would have stopped here: %s.\n"
-    "// It went on with the next statement; check this one by hand.\n";
+    "// It went on with the next statement; check this one by hand.\n"};
 constexpr char kWouldHaveStoppedAdvice[] =
     "the conversion would have stopped here: check it by hand";
 
@@ -126,7 +127,7 @@ void WriteStop(FileState& file, FileRecord& record) {
   MarkReview(out, ReviewKind::kStopped, kStopAdvice);
   WriteTipHeader(out, kStopAdvice);
   WriteText(out, kLineEnd);
-  Write(out, kStopNote, reason.c_str());
+  Write<kStopNote>(out, reason.c_str());
   WriteSourceAsComments(out, SourceRange(source, rest, source.data.size()));
 
   record.outcome = interrupted ? FileOutcome::kInterrupted : FileOutcome::kStopped;
@@ -146,7 +147,7 @@ void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
   MarkReview(out, ReviewKind::kStopped, kWouldHaveStoppedAdvice);
   WriteTipHeader(out, kWouldHaveStoppedAdvice);
   WriteText(out, kLineEnd);
-  Write(out, kWouldHaveStoppedNote, StopReason(file.stop).c_str());
+  Write<kWouldHaveStoppedNote>(out, StopReason(file.stop).c_str());
   if (nothing_written) {
     WriteSourceAsComments(out, SourceRange(source, source.word_start, statement_end));
   }

@@ -17,8 +17,8 @@ constexpr char kDefaultMatrixAdvice[] =
 constexpr char kReservedMatrixAdvice[] =
     "Matrix numbers below 9 are reserved: choose another number";
 
-constexpr const char* kFillColorValue =
-    "// FILLCOLOR is now done as RGB values so original value of %d\n";
+constexpr Format kFillColorValue{
+    "// FILLCOLOR is now done as RGB values so original value of %d\n"};
 constexpr char kFillColorAdvice[] =
     "the old fill colour does not apply: give an RGB fill colour and check Matrix 0";
 
@@ -33,7 +33,7 @@ constexpr char kLinearDimensionAdvice[] =
 
 // Writes each line followed by a line break.
 void WriteLines(Writer& out, std::initializer_list<const char*> lines) {
-  for (const char* line : lines) Write(out, "%s\n", line);
+  for (const char* line : lines) Write<"%s\n">(out, line);
 }
 
 // The tip header on a line of its own, marking the statement with `advice`.
@@ -62,7 +62,7 @@ void WriteReservedMatrixNote(Writer& out) {
 void WriteFillColorNote(Writer& out, int32_t fill) {
   WriteTipHeaderLine(out, kFillColorAdvice);
   WriteLines(out, {kDefaultMatrixUsed, kMayCreateMatrix, "// avoid possible unintended behavior."});
-  Write(out, kFillColorValue, fill);
+  Write<kFillColorValue>(out, fill);
   WriteLines(out, {"// does not apply", ""});
 }
 

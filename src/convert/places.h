@@ -39,6 +39,6 @@ TakenStatement<N> TakeStatement(ArgumentStack& args) {
 template <std::size_t N>
 void WriteKeptHead(Writer& out, const TakenStatement<N>& s, std::size_t count) {
   static_assert(N >= 1);
-  Write(out, "%s %s", s.text[0], s.text[1]);
-  for (std::size_t k = 2; k <= count && k <= N; ++k) Write(out, kArgumentPlace, s.text[k]);
+  Write<"%s %s">(out, s.text[0], s.text[1]);
+  for (std::size_t k = 2; k <= count && k <= N; ++k) Write<kArgumentPlace>(out, s.text[k]);
 }

@@ -23,7 +23,7 @@ IntegerText IntegerAsText(int32_t value) {
 }
 
 void WriteNextArgument(Writer& out, const char* text) {
-  Write(out, kArgumentPlace, text);
+  Write<kArgumentPlace>(out, text);
 }
 
 void WriteEmptyPlaces(Writer& out, int count) {
@@ -33,7 +33,7 @@ void WriteEmptyPlaces(Writer& out, int count) {
 void WriteArgumentList(Writer& out, std::span<const char* const> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (i == 0) {
-      Write(out, kFirstArgument, arguments[i]);
+      Write<kFirstArgument>(out, arguments[i]);
     } else {
       WriteNextArgument(out, arguments[i]);
     }
@@ -54,13 +54,13 @@ void WriteTipHeader(Writer& out, const char* advice) {
 void WriteStatementAsComment(Writer& out, const char* advice, const char* keyword,
                              std::initializer_list<const char*> arguments) {
   MarkReview(out, ReviewKind::kCommented, advice);
-  Write(out, kComment, keyword);
+  Write<kComment>(out, keyword);
   WriteArgumentList(out, arguments);
 }
 
 void WriteStatementAsRemark(Writer& out, const char* advice, const char* keyword,
                             std::initializer_list<const char*> arguments) {
   MarkReview(out, ReviewKind::kCommented, advice);
-  Write(out, kRemark, keyword);
+  Write<kRemark>(out, keyword);
   WriteArgumentList(out, arguments);
 }

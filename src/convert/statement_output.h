@@ -28,12 +28,12 @@ constexpr char kNewSyntaxLine[] = "// new TVSL command syntax:\n";
 constexpr char kOriginalCommandLine[] = "// Original TVSL command:\n";
 constexpr char kOriginalControlCommandLine[] = "// Original TVSL command: \n";
 
-constexpr char kFirstArgument[] = " %s";   // the first argument, behind the keyword's blank
-constexpr char kArgumentPlace[] = ", %s";  // a later argument; an empty text gives an empty place
+constexpr Format kFirstArgument{" %s"};   // the first argument, behind the keyword's blank
+constexpr Format kArgumentPlace{", %s"};  // a later argument; an empty text gives an empty place
 constexpr char kEmptyPlace[] = ", ";
-constexpr char kIntegerPlace[] = ", %d";  // a later argument written as its integer value
-constexpr char kComment[] = "// %s";      // a comment holding the text
-constexpr char kRemark[] = "REM %s";      // a REM line holding the text
+constexpr Format kIntegerPlace{", %d"};  // a later argument written as its integer value
+constexpr Format kComment{"// %s"};      // a comment holding the text
+constexpr Format kRemark{"REM %s"};      // a REM line holding the text
 
 // The text of the record under the cursor, taken (empty past the end record).
 const char* TakeText(ArgumentStack& args);

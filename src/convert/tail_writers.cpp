@@ -40,7 +40,7 @@ std::size_t LastNonEmpty(const Texts<N>& texts) {
 template <std::size_t N>
 void WriteUpToLast(Writer& out, const Texts<N>& texts, std::size_t first) {
   std::size_t last = LastNonEmpty(texts);
-  for (std::size_t i = first; i < last; ++i) Write(out, kArgumentPlace, texts[i]);
+  for (std::size_t i = first; i < last; ++i) Write<kArgumentPlace>(out, texts[i]);
 }
 
 }  // namespace
@@ -70,9 +70,9 @@ void EchoAttributeTail(Writer& out, ArgumentStack& args) {
 void WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
   Texts<kPolylineCount> texts = TakeTexts<kPolylineCount>(args);
   WriteText(out, kZeroPlace);
-  Write(out, kArgumentPlace, texts[1]);
-  Write(out, kIntegerPlace, fill);
-  for (std::size_t i = 2; i < kPolylineCount; ++i) Write(out, kArgumentPlace, texts[i]);
+  Write<kArgumentPlace>(out, texts[1]);
+  Write<kIntegerPlace>(out, fill);
+  for (std::size_t i = 2; i < kPolylineCount; ++i) Write<kArgumentPlace>(out, texts[i]);
   WriteText(out, kPolylineEnd);
   WriteText(out, kLineEnd);
 }
@@ -80,7 +80,7 @@ void WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
 void EchoTextTail(Writer& out, ArgumentStack& args) {
   int start = args.cursor;
   for (const char* text : TakeTexts<kTextCount>(args)) {
-    if (text[0] != '\0') Write(out, kArgumentPlace, text);
+    if (text[0] != '\0') Write<kArgumentPlace>(out, text);
   }
   WriteText(out, kLineEnd);
   args.cursor = start;
@@ -93,12 +93,12 @@ void WriteTextTail(Writer& out, ArgumentStack& args, ArgKind kind) {
   // bounds are the style keyword's.
   const char* style = TextStyleKeyword(TakeIntArgument(args, kind, INT32_MIN, INT32_MAX));
   if (texts[3][0] != '\0') {
-    Write(out, kArgumentPlace, texts[3]);
+    Write<kArgumentPlace>(out, texts[3]);
   } else {
     WriteText(out, kZeroPlace);
   }
-  for (std::size_t i : {0, 1, 2, 4, 5}) Write(out, kArgumentPlace, texts[i]);
+  for (std::size_t i : {0, 1, 2, 4, 5}) Write<kArgumentPlace>(out, texts[i]);
   WriteText(out, style);
-  for (std::size_t i = 7; i < kTextCount; ++i) Write(out, kArgumentPlace, texts[i]);
+  for (std::size_t i = 7; i < kTextCount; ++i) Write<kArgumentPlace>(out, texts[i]);
   WriteText(out, kLineEnd);
 }

@@ -57,30 +57,30 @@ void DumpList(Writer& out, const PoolHeap* pool, Along along) {
   int64_t allocated = 0;
   int64_t free = 0;
   Walk(pool, along, [&](const PoolBlock& block) {
-    Write(out, "%p: nfree %p, pfree = %p, nitem = %p, pitem = %p\n",
-          static_cast<const void*>(&block), static_cast<void*>(BlockAt(pool, block.next_free)),
-          static_cast<void*>(BlockAt(pool, block.prev_free)),
-          static_cast<void*>(BlockAt(pool, block.next_item)),
-          static_cast<void*>(BlockAt(pool, block.prev_item)));
+    Write<"%p: nfree %p, pfree = %p, nitem = %p, pitem = %p\n">(
+        out, static_cast<const void*>(&block), static_cast<void*>(BlockAt(pool, block.next_free)),
+        static_cast<void*>(BlockAt(pool, block.prev_free)),
+        static_cast<void*>(BlockAt(pool, block.next_item)),
+        static_cast<void*>(BlockAt(pool, block.prev_item)));
     long bytes = static_cast<long>(block.size) * static_cast<long>(kPoolUnit);
-    Write(out, "  sz = %ld, own = '%s', free = %d, sig = %hx\n", bytes, OwnerText(pool, block),
-          block.free, block.signature);
+    Write<"  sz = %ld, own = '%s', free = %d, sig = %hx\n">(out, bytes, OwnerText(pool, block),
+                                                            block.free, block.signature);
     (block.free ? free : allocated) += bytes;
   });
-  Write(out, "balloc = %d, bfree = %d, tot = %d\n", static_cast<int>(allocated),
-        static_cast<int>(free), static_cast<int>(allocated + free));
+  Write<"balloc = %d, bfree = %d, tot = %d\n">(
+      out, static_cast<int>(allocated), static_cast<int>(free), static_cast<int>(allocated + free));
 }
 
 void DumpPool(Writer& out, const PoolHeap* pool) {
   const void* address = pool;
-  Write(out, "\nHEAP %s %p: BLOCK MAP\n", pool->name, address);
+  Write<"\nHEAP %s %p: BLOCK MAP\n">(out, pool->name, address);
   for (const PoolChunk* chunk = pool->chunks; chunk; chunk = chunk->next) {
-    Write(out, "  base %p, size %8lx, can_free = %d\n", chunk->base,
-          static_cast<unsigned long>(chunk->size), chunk->can_free);
+    Write<"  base %p, size %8lx, can_free = %d\n">(
+        out, chunk->base, static_cast<unsigned long>(chunk->size), chunk->can_free);
   }
-  Write(out, "\nHEAP %s %p: ALLOC/FREE LIST\n", pool->name, address);
+  Write<"\nHEAP %s %p: ALLOC/FREE LIST\n">(out, pool->name, address);
   DumpList(out, pool, Along::kItems);
-  Write(out, "\nHEAP %s %p: FREE LIST\n", pool->name, address);
+  Write<"\nHEAP %s %p: FREE LIST\n">(out, pool->name, address);
   DumpList(out, pool, Along::kFree);
 }
 

@@ -1,6 +1,7 @@
 #include "source/classifier.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "base/writer.h"
 #include "expr/evaluator.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kWordCapacity = 128;
 constexpr int kStatementLimit = kStatementTextSize - 1;  // 3900 characters
 constexpr int kSplineCode = CommandCode("SPLINE");
-constexpr char kRejectedStatement[] = "%s\n";
+constexpr Format kRejectedStatement{"%s\n"};
 
 // Completes the StatementText, which holds `length` characters, with the rest of the line; lets
 // the translator judge a copy of it and writes it back: accepted as read, with its own line end
@@ -32,8 +33,8 @@ bool EvaluateAndWrite(StatementInput& in, size_t length) {
     WriteText(in.out, std::string_view(text, length));
   } else {
     size_t end = std::strlen(text);
-    if (end > 0 && text[end - 1] == '\n') text[end - 1] = '\0';
-    Write(in.out, kRejectedStatement, text);
+    if (end > 0 && text[end - 1] == '\n') text[--end] = '\0';
+    Write<kRejectedStatement>(in.out, std::string_view(text, end));
   }
   return accepted;
 }

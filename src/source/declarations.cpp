@@ -20,7 +20,7 @@ constexpr int kLineWordLimit = 6;
 
 // The LOCAL statement, its keyword in capitals. Its text keeps its own line end, so an empty line
 // follows the statement: deliberate, converted files have it.
-constexpr char kLocalStatement[] = "LOCAL %s\n";
+constexpr Format kLocalStatement{"LOCAL %s\n"};
 // A carriage return inside a type declaration's text is written as backslash and r: deliberate,
 // converted files have it.
 constexpr char kWrittenCarriageReturn[] = "\\r";
@@ -286,7 +286,7 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
   Declarator declarator;
   if (EqualNoCase(word, "LOCAL")) {
     if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return EndOfText(in, word);
-    Write(in.out, kLocalStatement, text.data());
+    Write<kLocalStatement>(in.out, text.data());
     declarator = NextDeclarator(text.data());
     if (!declarator.text) return Fail(in, DeclarationFault::kMalformed);
     type = DeclarationTypeOf(declarator.text);
@@ -303,7 +303,7 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
     if (type == 0) return Fail(in, DeclarationFault::kMalformed);
     int length = ReadSourceLine(in.source, text.data(), kDeclarationTextLimit);
     if (length == 0) return EndOfText(in, word);
-    Write(in.out, kKeywordWrittenBack, word);
+    Write<kKeywordWrittenBack>(in.out, word);
     // Written as read, bytes 0 too: the declarators end at a byte 0, the line does not.
     for (const char* c = text.data(); c < text.data() + length; ++c) {
       if (*c == '\r') {
@@ -351,7 +351,7 @@ int HandleArrayDecl(StatementInput& in, const char* word) {
     text[length++] = static_cast<char>(c);
   }
   text[length] = '\0';
-  Write(in.out, kKeywordWrittenBack, word);
+  Write<kKeywordWrittenBack>(in.out, word);
   WriteText(in.out, text);
   if (initial_values) WriteText(in.out, "=");
   int32_t dimensions[kMaxDimensions] = {};

@@ -21,7 +21,7 @@ bool LabelDefined(const LabelTable& labels, const char* name) {
 
 // The keyword and the rest of its line as read; -1 when the source ends before the line end.
 int WriteRemark(SourceReader& source, Writer& out, const char* word) {
-  Write(out, kKeywordWrittenBack, word);
+  Write<kKeywordWrittenBack>(out, word);
   for (;;) {
     int c = GetSourceChar(source);
     if (c == -1) return -1;
@@ -49,7 +49,7 @@ int HandleOnGoto(StatementInput& in, const char* word) {
     in.stop.cause = StopCause::kOnWithoutGoto;
     return -1;
   }
-  Write(in.out, kKeywordWrittenBack, word);
+  Write<kKeywordWrittenBack>(in.out, word);
   WriteText(in.out, std::string_view(text, static_cast<size_t>(length)));  // as read, bytes 0 too
   return -4;
 }

@@ -4,6 +4,7 @@
 // receives the declared variables).
 #pragma once
 
+#include "base/format.h"
 #include "source/arguments.h"
 #include "source/stop.h"
 
@@ -20,4 +21,4 @@ struct StatementInput {
 };
 
 // A statement's keyword written back: as read, and one blank in place of the white space after it.
-constexpr char kKeywordWrittenBack[] = "%s ";
+constexpr Format kKeywordWrittenBack{"%s "};

@@ -19,12 +19,12 @@ constexpr char kCallTipRest[] =
     "// names in the TVSL language.\n";
 constexpr char kCallAdvice[] = "CALL has been removed: call the function directly by its new name";
 
-constexpr char kDotprodFormat[] = "%s%s%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n";
+constexpr Format kDotprodFormat{"%s%s%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n%s%s\n"};
 constexpr char kDotprodAnnounce[] = "// New format for \"";
 constexpr char kDotprodVectors[] =
     "\":\nCLEAR adVec1, adVec2\nDOUBLE adVec1[0], adVec2[0]\nARRAY adVec1[3]\nARRAY "
     "adVec2[3]\nadVec1[0] = ";
-constexpr char kDotprodCall[] = "DOTPROD %s, adVec1, adVec2\n";
+constexpr Format kDotprodCall{"DOTPROD %s, adVec1, adVec2\n"};
 
 bool SameName(const char* name, const char* known) {
   return CompareNoCase(name, known) == 0;
@@ -33,9 +33,10 @@ bool SameName(const char* name, const char* known) {
 // The new form of dotprod: its six coordinates go into two vectors.
 void RewriteRemovedCall(Writer& out, const char* name, const CallArguments& a) {
   if (!SameName(name, "dotprod")) return;
-  Write(out, kDotprodFormat, kDotprodAnnounce, name, kDotprodVectors, a[0], "adVec1[1] = ", a[1],
-        "adVec1[2] = ", a[2], "adVec2[0] = ", a[3], "adVec2[1] = ", a[4], "adVec2[2] = ", a[5]);
-  Write(out, kDotprodCall, a[6]);
+  Write<kDotprodFormat>(out, kDotprodAnnounce, name, kDotprodVectors, a[0], "adVec1[1] = ", a[1],
+                        "adVec1[2] = ", a[2], "adVec2[0] = ", a[3], "adVec2[1] = ", a[4],
+                        "adVec2[2] = ", a[5]);
+  Write<kDotprodCall>(out, a[6]);
 }
 
 }  // namespace

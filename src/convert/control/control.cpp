@@ -54,7 +54,7 @@ constexpr int kCdeClose = CommandCode("CDECLOSE");
 constexpr int kSetStrSz = CommandCode("SETSTRSZ");
 
 constexpr char kDeleteAll[] = " -1";
-constexpr char kNotImplemented[] = "// WARNING: %s has NOT been implemented";
+constexpr Format kNotImplemented{"// WARNING: %s has NOT been implemented"};
 
 // What the user must do about each statement that needs a human.
 constexpr char kCodeAdvice[] = "CODE is removed: check that nothing depended on it";
@@ -110,7 +110,7 @@ bool ConvertPassThrough(Writer& out, ArgumentStack& args, int code, const char* 
     if (row.code != code) continue;
     const auto a = TakeTexts<kMostKept>(args);
     if (row.kept == 0) {
-      Write(out, kKeywordWrittenBack, k);
+      Write<kKeywordWrittenBack>(out, k);
     } else {
       WriteText(out, k);
       WriteArgumentList(out, std::span(a).first(static_cast<std::size_t>(row.kept)));
@@ -131,7 +131,7 @@ void ConvertExec(Writer& out, ArgumentStack& args, const char* k) {
 
 // CLEAR: the keyword, then `count` argument texts, separated by ", ".
 void ConvertClear(Writer& out, ArgumentStack& args, const char* k, int count) {
-  Write(out, kKeywordWrittenBack, k);
+  Write<kKeywordWrittenBack>(out, k);
   for (int i = 0; i < count; ++i) {
     const char* text = TakeText(args);
     if (i == 0) {
@@ -145,7 +145,7 @@ void ConvertClear(Writer& out, ArgumentStack& args, const char* k, int count) {
 // PAUSE, PRINT, PROMPT and SPRINT: the first argument, then the following ones up to the first
 // empty one.
 void ConvertItemList(Writer& out, ArgumentStack& args, const char* k) {
-  Write(out, kKeywordWrittenBack, k);
+  Write<kKeywordWrittenBack>(out, k);
   WriteText(out, TakeText(args));
   for (const char* text = TakeText(args); text[0] != '\0'; text = TakeText(args))
     WriteNextArgument(out, text);
@@ -155,9 +155,9 @@ void ConvertItemList(Writer& out, ArgumentStack& args, const char* k) {
 // value: users' files have this form.
 void ConvertRead(Writer& out, ArgumentStack& args, const char* k) {
   MarkReview(out, ReviewKind::kCommented, kReadAdvice);
-  Write(out, kComment, k);
+  Write<kComment>(out, k);
   WriteNextArgument(out, TakeText(args));
-  Write(out, kIntegerPlace, TakeRecord(args).int_value);
+  Write<kIntegerPlace>(out, TakeRecord(args).int_value);
 }
 
 void ConvertWrite(Writer& out, ArgumentStack& args, const char* k, int count) {
@@ -192,16 +192,16 @@ bool ConvertNotImplemented(Writer& out, ArgumentStack& args, int code, const cha
   if (code == kDelCtype) {
     // The comment mark doubled, the keyword in lower case whatever it was, and the line end
     // twice: users' files have this form.
-    Write(out, "// // %s WARNING: delctype has NOT been implemented\n", TakeText(args));
+    Write<"// // %s WARNING: delctype has NOT been implemented\n">(out, TakeText(args));
     return true;
   }
   // The copy of the statement follows the warning on the same line, with no break between
   // them: users' files have this form.
-  Write(out, kNotImplemented, k);
+  Write<kNotImplemented>(out, k);
   if (code == kAddCop) {
     // ADDCOP's copy has no comma between its arguments: users' files have this form.
     auto [a1, a2] = TakeTexts<2>(args);
-    Write(out, "// %s %s %s", k, a1, a2);
+    Write<"// %s %s %s">(out, k, a1, a2);
   } else if (code == kAddCtype || code == kInqCtype || code == kInqTcode) {
     auto [a1, a2] = TakeTexts<2>(args);
     WriteStatementAsComment(out, advice, k, {a1, a2});
@@ -262,9 +262,9 @@ void ConvertControlCommand(Writer& out, ArgumentStack& args, OptionState& option
       break;
     case kClearHst: {
       MarkReview(out, ReviewKind::kCommented, kClearHistoryAdvice);
-      Write(out, kComment, k);
+      Write<kComment>(out, k);
       const char* a1 = TakeText(args);
-      if (a1[0] != '\0') Write(out, kFirstArgument, a1);
+      if (a1[0] != '\0') Write<kFirstArgument>(out, a1);
       break;
     }
     default:

@@ -139,7 +139,7 @@ bool ConvertGetCommand(Writer& out, ArgumentStack& args, OptionState& options, i
     case kGetEntXy: {
       // No comma between the position and the entity variable: users' files have this form.
       auto [a1, a2, a3] = TakeTexts<3>(args);
-      Write(out, "%s %s, %s %s", k, a1, a2, a3);
+      Write<"%s %s, %s %s">(out, k, a1, a2, a3);
       WriteGivenArguments(out, args, 3, 9);
       return true;
     }

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr char kOptionEcho[] = ",%s";  // an option in the copy: its comma without a blank
-constexpr char kOpenOptions[] = ", \"%s";
-constexpr char kNextOption[] = "|%s";
+constexpr Format kOptionEcho{",%s"};  // an option in the copy: its comma without a blank
+constexpr Format kOpenOptions{", \"%s"};
+constexpr Format kNextOption{"|%s"};
 constexpr char kEmptyOption[] = "|";
 constexpr char kGetMenuAdvice[] = "the menu options became one string: check the converted GETMENU";
 
@@ -45,7 +45,7 @@ void CollectOptionSlots(Writer& out, ArgumentStack& args, OptionState& options) 
     const ArgumentRecord& record = PeekRecord(args);
     if (record.status != kRecordArgument) break;
     CopyIntoSlot(options.slots[taken], record.text.data());
-    Write(out, kOptionEcho, record.text.data());
+    Write<kOptionEcho>(out, record.text.data());
     if (record.text[0] != '\0') ++options.count;
     TakeRecord(args);
   }
@@ -61,9 +61,9 @@ void WriteOptionString(Writer& out, const OptionState& options, const OptionKind
     if (ArgumentGiven(kinds[i])) {
       const OptionText inner = InnerText(options.slots[i]);
       if (open) {
-        Write(out, kNextOption, inner.data());
+        Write<kNextOption>(out, inner.data());
       } else {
-        Write(out, kOpenOptions, inner.data());
+        Write<kOpenOptions>(out, inner.data());
       }
       open = true;
       ++written;
@@ -83,7 +83,7 @@ void ConvertGetMenu(Writer& out, ArgumentStack& args, OptionState& options, cons
   const char* second_integer = "";
   for (int i = 0; i < 2 && PeekRecord(args).status == kRecordArgument; ++i) {
     const char* text = TakeText(args);
-    Write(out, kOptionEcho, text);
+    Write<kOptionEcho>(out, text);
     if (i == 1) second_integer = text;
   }
   WriteText(out, kLineEnd);

@@ -83,10 +83,10 @@ int32_t LeadingInteger(std::string_view text) {
 void ConvertNotImplemented(Writer& out, ArgumentStack& args, const char* advice) {
   MarkReview(out, ReviewKind::kWarning, advice);
   const char* keyword = TakeText(args);
-  Write(out, "REM **** WARNING: %s has NOT been implemented\n", keyword);
-  Write(out, kRemark, keyword);
+  Write<"REM **** WARNING: %s has NOT been implemented\n">(out, keyword);
+  Write<kRemark>(out, keyword);
   const char* a1 = TakeText(args);
-  if (a1[0] != '\0') Write(out, kFirstArgument, a1);
+  if (a1[0] != '\0') Write<kFirstArgument>(out, a1);
 }
 
 // The scale factor moves from the end to the front, written as its value.
@@ -99,7 +99,7 @@ void ConvertScale(Writer& out, ArgumentStack& args) {
 // Each corner of the new form has an empty place after its two coordinates.
 void ConvertWindow(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<5>(args);
-  Write(out, "%s %s, %s, , %s, %s, , %s", a[0], a[1], a[2], a[3], a[4], a[5]);
+  Write<"%s %s, %s, , %s, %s, , %s">(out, a[0], a[1], a[2], a[3], a[4], a[5]);
 }
 
 void ConvertLevels(Writer& out, ArgumentStack& args) {
@@ -134,7 +134,7 @@ void ConvertSetCursor(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<2>(args);
   WriteStatementAsRemark(out, kSetCursorAdvice, a[0], {a[1], a[2]});
   const int32_t flag = TakeRecord(args).int_value;
-  if (flag != 0) Write(out, kIntegerPlace, flag);
+  if (flag != 0) Write<kIntegerPlace>(out, flag);
 }
 
 // The two integers and the six reals by their values. No comma stands between the second integer
@@ -146,8 +146,8 @@ void ConvertPlotRange(Writer& out, ArgumentStack& args) {
   std::array<double, 6> r{};
   for (double& value : r) value = RealValue(TakeRecord(args));
   MarkReview(out, ReviewKind::kCommented, kPlotRangeAdvice);
-  Write(out, "REM %s %s, %s %f, %f, %f, %f, %f, %f", keyword, first.data(), second.data(), r[0],
-        r[1], r[2], r[3], r[4], r[5]);
+  Write<"REM %s %s, %s %f, %f, %f, %f, %f, %f">(out, keyword, first.data(), second.data(), r[0],
+                                                r[1], r[2], r[3], r[4], r[5]);
 }
 
 // The keyword and `count` arguments in order, unchanged (MODE, DEFATTR, SETATTR).
@@ -168,7 +168,7 @@ void ConvertDrawEntity(Writer& out, ArgumentStack& args) {
   WriteText(out, kLineEnd);
   WriteText(out, kDrawEntityTipBody);
   // The statement ends its own line, so an empty line follows it; users' files have it.
-  Write(out, " %s %d, %s, %d\n", keyword, entity, second.data(), third);
+  Write<" %s %d, %s, %d\n">(out, keyword, entity, second.data(), third);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ void ConvertAngularDimension(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<kAngularArgumentCount>(args);
   WriteAngularDimensionNote(out);
 
-  Write(out, "// %s %s, %s, %s, %s, %s, %s", a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+  Write<"// %s %s, %s, %s, %s, %s, %s">(out, a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
   for (int i = 7; i <= 11; ++i) WriteNextArgument(out, a[i]);
   WriteText(out, kLineEnd);
 
   WriteText(out, kNewSyntaxLine);
   // The comma after the keyword is deliberate: users' converted files have "// ANGDIM, 0, ...".
-  Write(out, "// %s, 0, %s", a[0], a[6]);
+  Write<"// %s, 0, %s">(out, a[0], a[6]);
   WriteNextArgument(out, a[4]);
   WriteEmptyPlaces(out, 1);
   for (int i = 1; i <= 3; ++i) WriteNextArgument(out, a[i]);

@@ -13,18 +13,18 @@ void ConvertCircularDimension(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<kArgumentCount>(args);
   auto a = [&s](int k) { return s.text[k]; };  // argument k
   WriteCircularDimensionNote(out);
-  Write(out, "// CIRDIM %s, %s, %s, %s, %s", a(1), a(2), a(3), a(4), a(5));
-  for (int k = 6; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
+  Write<"// CIRDIM %s, %s, %s, %s, %s">(out, a(1), a(2), a(3), a(4), a(5));
+  for (int k = 6; k <= kArgumentCount; ++k) Write<kArgumentPlace>(out, a(k));
   WriteText(out, kEndWithEmptyLine);
 
   // The optional integers after the seventh argument (the old attributes) are not carried over.
-  Write(out, "CIRDIM %s", a(7));
-  Write(out, kArgumentPlace, a(4));
+  Write<"CIRDIM %s">(out, a(7));
+  Write<kArgumentPlace>(out, a(4));
   WriteText(out, kEmptyPlace);
-  for (int k = 1; k <= 3; ++k) Write(out, kArgumentPlace, a(k));
+  for (int k = 1; k <= 3; ++k) Write<kArgumentPlace>(out, a(k));
   WriteText(out, kEmptyPlace);
-  Write(out, kArgumentPlace, a(5));
+  Write<kArgumentPlace>(out, a(5));
   WriteText(out, kEmptyPlace);
-  Write(out, kArgumentPlace, a(6));
+  Write<kArgumentPlace>(out, a(6));
   WriteText(out, kEndWithEmptyLine);
 }

@@ -14,10 +14,11 @@ constexpr char kGeneralDimensionAdvice[] =
 void ConvertGeneralDimension(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<9>(args);
   MarkReview(out, ReviewKind::kCommented, kGeneralDimensionAdvice);
-  Write(out, "REM %s %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
-        s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9]);
+  Write<"REM %s %s, %s, %s, %s, %s, %s, %s, %s, %s">(out, s.text[0], s.text[1], s.text[2],
+                                                     s.text[3], s.text[4], s.text[5], s.text[6],
+                                                     s.text[7], s.text[8], s.text[9]);
   EchoTextTail(out, args);
-  Write(out, "%s %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[2], s.text[3], s.text[4],
-        s.text[5], s.text[6], s.text[7], s.text[8], s.text[9]);
+  Write<"%s %s, %s, %s, %s, %s, %s, %s, %s">(out, s.text[0], s.text[2], s.text[3], s.text[4],
+                                             s.text[5], s.text[6], s.text[7], s.text[8], s.text[9]);
   WriteTextTail(out, args, ArgumentKind(args, kFirstTailPosition));
 }

@@ -34,31 +34,31 @@ void ConvertLinearDimension(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<kArgumentCount>(args);
   auto a = [&s](int k) { return s.text[k]; };  // argument k
   WriteLinearDimensionNote(out);
-  Write(out, "// LINDIM %s, %s, %s, %s, %s, %s, %s", a(1), a(2), a(3), a(4), a(5), a(6), a(7));
-  for (int k = 8; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
+  Write<"// LINDIM %s, %s, %s, %s, %s, %s, %s">(out, a(1), a(2), a(3), a(4), a(5), a(6), a(7));
+  for (int k = 8; k <= kArgumentCount; ++k) Write<kArgumentPlace>(out, a(k));
   WriteText(out, kLineEnd);
   WriteText(out, kNewSyntaxLine);
 
   int type = LinearDimensionType(a(7));
   if (type == kChamferAtZero || type == kChamferAtOne) {
-    Write(out, "// CHAMFDIM %s, hentity_chamferline", type == kChamferAtZero ? "0" : "1");
+    Write<"// CHAMFDIM %s, hentity_chamferline">(out, type == kChamferAtZero ? "0" : "1");
     WriteText(out, kEmptyPlace);
-    Write(out, kArgumentPlace, a(5));
-    Write(out, kArgumentPlace, a(4));
+    Write<kArgumentPlace>(out, a(5));
+    Write<kArgumentPlace>(out, a(4));
     WriteText(out, kEmptyPlace);
-    for (int k = 1; k <= 3; ++k) Write(out, kArgumentPlace, a(k));
+    for (int k = 1; k <= 3; ++k) Write<kArgumentPlace>(out, a(k));
   } else {
-    Write(out, "// LINDIM %s", a(6));
-    if (type >= 1 && type <= kLastSizedType) Write(out, kIntegerPlace, (type - 1) / 3 + 1);
-    Write(out, kArgumentPlace, a(4));
+    Write<"// LINDIM %s">(out, a(6));
+    if (type >= 1 && type <= kLastSizedType) Write<kIntegerPlace>(out, (type - 1) / 3 + 1);
+    Write<kArgumentPlace>(out, a(4));
     WriteText(out, kEmptyPlace);
-    for (int k = 1; k <= 3; ++k) Write(out, kArgumentPlace, a(k));
+    for (int k = 1; k <= 3; ++k) Write<kArgumentPlace>(out, a(k));
     WriteText(out, kEmptyPlace);
     WriteText(out, kEmptyPlace);
-    Write(out, kArgumentPlace, a(5));
+    Write<kArgumentPlace>(out, a(5));
   }
   // The eighth argument is not carried over.
   for (int i = 0; i < 3; ++i) WriteText(out, kEmptyPlace);
-  for (int k = 9; k <= kArgumentCount; ++k) Write(out, kArgumentPlace, a(k));
+  for (int k = 9; k <= kArgumentCount; ++k) Write<kArgumentPlace>(out, a(k));
   WriteText(out, kEndWithEmptyLine);
 }

@@ -20,13 +20,13 @@ using OrdinateTexts = std::array<const char*, kOrdinateArgumentCount + 1>;
 
 void WriteBaseDimension(Writer& out, const OrdinateTexts& a) {
   WriteOrdinateDimensionNote(out);
-  Write(out, "// ORDDIM %s, %s, %s, %s, %s, %s, %s", a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+  Write<"// ORDDIM %s, %s, %s, %s, %s, %s, %s">(out, a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   for (int i = 8; i <= 12; ++i) WriteNextArgument(out, a[i]);
   WriteText(out, kLineEnd);
   WriteText(out, "// Entity pointer for the parent Baseline dim\n");
   WriteText(out, "HENTITY BASE_HENTITY\n");
   WriteText(out, kNewSyntaxLine);
-  Write(out, "// BASEDIM BASE_HENTITY %s, %s", a[6], a[7]);
+  Write<"// BASEDIM BASE_HENTITY %s, %s">(out, a[6], a[7]);
   WriteNextArgument(out, a[4]);
   WriteEmptyPlaces(out, 1);
   WriteNextArgument(out, a[5]);

@@ -7,6 +7,6 @@
 void ConvertHatch(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<3>(args);  // the second argument is not carried over
   WriteDefaultMatrixNote(out);
-  Write(out, "%s %d, %s, , , , 0", s.text[0], s.value[1], s.text[3]);
+  Write<"%s %d, %s, , , , 0">(out, s.text[0], s.value[1], s.text[3]);
   WriteAttributeTail(out, args);
 }

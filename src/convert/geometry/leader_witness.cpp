@@ -13,20 +13,20 @@ void ConvertLeader(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<6>(args);
   WriteOriginalCommandLine(out, kLeaderAdvice);
   // The comma after the keyword in the copy is deliberate: users' converted files have it.
-  Write(out, "// %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4],
-        s.text[5], s.text[6]);
+  Write<"// %s, %s, %s, %s, %s, %s, %s">(out, s.text[0], s.text[1], s.text[2], s.text[3], s.text[4],
+                                         s.text[5], s.text[6]);
   EchoAttributeTail(out, args);
-  Write(out, "LEADERWIT %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3], s.text[4],
-        s.text[5], s.text[6]);
+  Write<"LEADERWIT %s, %s, %s, %s, %s, %s">(out, s.text[1], s.text[2], s.text[3], s.text[4],
+                                            s.text[5], s.text[6]);
   WriteAttributeTail(out, args);
 }
 
 void ConvertWitness(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<4>(args);
   WriteOriginalCommandLine(out, kWitnessAdvice);
-  Write(out, "// %s %s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
+  Write<"// %s %s, %s, %s, %s">(out, s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
   EchoAttributeTail(out, args);
-  Write(out, "LEADERWIT %s, %s, %s, %s", s.text[1], s.text[2], s.text[3], s.text[4]);
+  Write<"LEADERWIT %s, %s, %s, %s">(out, s.text[1], s.text[2], s.text[3], s.text[4]);
   WriteAttributeTail(out, args);
 }
 

@@ -17,14 +17,14 @@ void ConvertPolygon(Writer& out, ArgumentStack& args) {
   int mode = s.value[1] == kClosedPolygonType ? kClosedMode : kOpenMode;
   int32_t fill = s.value[2];
   WriteFillColorNote(out, fill);
-  Write(out, "POLYLINE %d, %s, %d", s.value[3], s.text[4], mode);
+  Write<"POLYLINE %d, %s, %d">(out, s.value[3], s.text[4], mode);
   WritePolylineTail(out, args, fill);
 }
 
 void ConvertVPolygon(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<4>(args);
   WriteDefaultMatrixNote(out);
-  Write(out, "POLYLINE %d, %s", s.value[3], s.text[4]);
+  Write<"POLYLINE %d, %s">(out, s.value[3], s.text[4]);
   TakeTexts<2>(args);  // the real and the first optional integer are dropped
   WritePolylineTail(out, args, s.value[2]);
 }
@@ -33,6 +33,6 @@ void ConvertPolyline(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<7>(args);
   WriteReservedMatrixNote(out);
   // The comma after the keyword is deliberate: users' converted files have "POLYLINE, 4, ...".
-  Write(out, "%s, %s, %s, %s", s.text[0], s.text[1], s.text[2], s.text[4]);
+  Write<"%s, %s, %s, %s">(out, s.text[0], s.text[1], s.text[2], s.text[4]);
   WritePolylineTail(out, args, s.value[7]);
 }

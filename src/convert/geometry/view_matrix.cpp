@@ -15,10 +15,12 @@ void ConvertView(Writer& out, ArgumentStack& args) {
   auto s = TakeStatement<10>(args);
   if (s.value[1] < kFirstFreeMatrix) WriteReservedMatrixNote(out);
   MarkReview(out, ReviewKind::kCommented, kViewAdvice);
-  Write(out, "// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[0], s.text[1], s.text[2],
-        s.text[3], s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
+  Write<"// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s">(
+      out, s.text[0], s.text[1], s.text[2], s.text[3], s.text[4], s.text[5], s.text[6], s.text[7],
+      s.text[8], s.text[9], s.text[10]);
   WriteText(out, kLineEnd);
-  Write(out, "MATRIX %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", s.text[1], s.text[2], s.text[3],
-        s.text[4], s.text[5], s.text[6], s.text[7], s.text[8], s.text[9], s.text[10]);
+  Write<"MATRIX %s, %s, %s, %s, %s, %s, %s, %s, %s, %s">(out, s.text[1], s.text[2], s.text[3],
+                                                         s.text[4], s.text[5], s.text[6], s.text[7],
+                                                         s.text[8], s.text[9], s.text[10]);
   WriteText(out, kLineEnd);
 }
