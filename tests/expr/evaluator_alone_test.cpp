@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -101,15 +102,21 @@ void ExpectSameTables(const SymbolTable& a, const SymbolTable& b, const std::str
   }
 }
 
-TEST(EvaluatorAlone, NumbersAndNamesAloneAsTheGrammarTakesThem) {
-  Translator fast;
-  Translator grammar;
-  const char* const declarations[] = {"x = 2.5",  "INT n[3]",     "$s = \"ab\"",
-                                      "y = -0.0", "STRING $t[4]", "k_2 = 7"};
-  for (const char* text : declarations) {  // declarations are rejected once they are made
+// Makes the same declarations on both translators, each the way it evaluates.
+void DeclareOnBoth(Translator& fast, Translator& grammar,
+                   std::initializer_list<const char*> declarations) {
+  for (const char* text : declarations) {
     Evaluated(fast, text);
     Parsed(grammar, text);
   }
+}
+
+TEST(EvaluatorAlone, NumbersAndNamesAloneAsTheGrammarTakesThem) {
+  Translator fast;
+  Translator grammar;
+  // (A declaration is rejected once it is made.)
+  DeclareOnBoth(fast, grammar,
+                {"x = 2.5", "INT n[3]", "$s = \"ab\"", "y = -0.0", "STRING $t[4]", "k_2 = 7"});
   ASSERT_GE(FindSymbol(fast.symbols, "n"), 0);
   ASSERT_GE(FindSymbol(fast.symbols, "$t"), 0);
   const std::string long_name(300, 'q');
@@ -145,12 +152,9 @@ TEST(EvaluatorAlone, NumbersAndNamesAloneAsTheGrammarTakesThem) {
 TEST(EvaluatorAlone, RandomShortTextsAsTheGrammarTakesThem) {
   Translator fast;
   Translator grammar;
-  const char* const declarations[] = {"x = 2.5",      "INT n[3]", "ARRAY v[4] = {1}", "w = 0",
-                                      "STRING $t[4]", "k_2 = 7",  "SHORT h",          "UCHAR u"};
-  for (const char* text : declarations) {
-    Evaluated(fast, text);
-    Parsed(grammar, text);
-  }
+  DeclareOnBoth(fast, grammar,
+                {"x = 2.5", "INT n[3]", "ARRAY v[4] = {1}", "w = 0", "STRING $t[4]", "k_2 = 7",
+                 "SHORT h", "UCHAR u"});
   const char* const pieces[] = {
       "0",    "2", "2.5", "7.25", ".5",  "1e3", "0x1F", "017", "3000000000", "x", "n",   "v",
       "k_2",  "w", "h",   "u",    "new", "$t",  "@x",   "INT", "sin",        "+", "-",   "*",
@@ -183,12 +187,9 @@ TEST(EvaluatorAlone, RandomShortTextsAsTheGrammarTakesThem) {
 TEST(EvaluatorAlone, RandomArithmeticAsTheGrammarTakesThem) {
   Translator fast;
   Translator grammar;
-  const char* const declarations[] = {"x = 2.5", "INT n[3]", "ARRAY v[4] = {1}", "DOUBLE m[2][3]",
-                                      "w = 0",   "k_2 = 7",  "SHORT h",          "STRING $t[4]"};
-  for (const char* text : declarations) {
-    Evaluated(fast, text);
-    Parsed(grammar, text);
-  }
+  DeclareOnBoth(fast, grammar,
+                {"x = 2.5", "INT n[3]", "ARRAY v[4] = {1}", "DOUBLE m[2][3]", "w = 0", "k_2 = 7",
+                 "SHORT h", "STRING $t[4]"});
   uint64_t state = 11;
   auto next = [&](uint64_t n) {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
