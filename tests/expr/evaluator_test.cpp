@@ -267,7 +267,11 @@ TEST_F(ExprCases, CountsTheCallSlotsOfOneEvaluation) {
 TEST_F(ExprCases, TakesTwentyThreeDeclaratorsInOneDeclaration) {
   auto declaration = [](const char* prefix, int count) {
     std::string text = "INT ";
-    for (int i = 1; i <= count; ++i) text += (i > 1 ? ", " : "") + (prefix + std::to_string(i));
+    for (int i = 1; i <= count; ++i) {
+      if (i > 1) text += ", ";
+      text += prefix;
+      text += std::to_string(i);
+    }
     return text;
   };
   Outcome full = Evaluate(declaration("v", 23));
