@@ -68,9 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Writer counted;
   FileRecord counted_record = ConvertFile(counting_run, counting, source, counted);
   bool unconverted = false;
-  for (const ReviewPoint& point : plain_record.review) {
-    unconverted |= point.kind == ReviewKind::kStopped || point.kind == ReviewKind::kNotConverted;
-  }
+  for (const ReviewPoint& point : plain_record.review) unconverted |= LeavesUnconverted(point.kind);
   Require(counted.buffer == plain.buffer && counted_record.review.empty() &&
               counted_record.outcome == plain_record.outcome &&
               counted_record.points == static_cast<int>(plain_record.review.size()) &&

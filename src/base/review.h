@@ -13,5 +13,10 @@ enum class ReviewKind : unsigned char {
 };
 constexpr int kReviewKindCount = 6;  // the kinds before kNone
 
+// A stop, or a statement kept unconverted: the points that make --strict fail.
+constexpr bool LeavesUnconverted(ReviewKind kind) {
+  return kind == ReviewKind::kStopped || kind == ReviewKind::kNotConverted;
+}
+
 // The name of a kind as reports and manifests show it ("not-converted").
 const char* ReviewKindName(ReviewKind kind);

@@ -188,9 +188,9 @@ void MarkReview(Writer& out, ReviewKind kind, const char* message) {
 }
 
 void StartStatement(Writer& out, int source_line) {
-  if (out.block) CountBlockLines(out);
+  if (out.block) CountBlockLines(out);  // every line so far is in the map now
   out.source_line = source_line;
-  out.statement_line = FinishedLines(out) + 1;
+  out.statement_line = out.finished_lines + 1;
   out.statement_written = WrittenBytes(out);
   out.review_kind = ReviewKind::kNone;
   out.review_message = nullptr;

@@ -56,7 +56,7 @@ size_t CurrentStatementEnd(const SourceReader& source) {
 void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, ReviewKind kind,
                     const char* message, size_t end) {
   ++record.points;
-  record.unconverted |= kind == ReviewKind::kStopped || kind == ReviewKind::kNotConverted;
+  record.unconverted |= LeavesUnconverted(kind);
   if (!record.keeps_points) return;
   ReviewPoint point;
   point.output_line = output_line;
