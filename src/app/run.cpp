@@ -19,6 +19,7 @@
 #include "app/review/review_list.h"
 #include "app/review/review_page.h"
 #include "app/run_state.h"
+#include "app/source_bytes.h"
 #include "base/writer.h"
 #include "convert/convert_file.h"
 
@@ -53,61 +54,6 @@ void ReportOutputNotCreated(Reporter& reporter, ReportStyle style, const std::st
     Report(reporter, kNotOpened, output.c_str());
   else
     Report(reporter, kOutputNotCreated, output.c_str());
-}
-
-// An open source file, closed when it goes out of scope.
-struct SourceFile {
-  int fd = -1;
-  bool owned = true;  // false for standard input, which stays open
-  SourceFile() = default;
-  ~SourceFile() {
-    if (fd >= 0 && owned) close(fd);
-  }
-  SourceFile(const SourceFile&) = delete;
-  SourceFile& operator=(const SourceFile&) = delete;
-};
-
-// A first Ctrl-C lets the current file be completed, so a source that is slow to open or read
-// (a pipe) is waited for through it.
-bool OpenSource(SourceFile& source, const std::string& path) {
-  if (path == kStandardStream) {
-    source.fd = STDIN_FILENO;
-    source.owned = false;
-    return true;
-  }
-  do {
-    source.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (source.fd < 0 && errno == EINTR);
-  return source.fd >= 0;
-}
-
-bool ReadSource(const SourceFile& source, std::string& bytes) {
-  // A file's size is known: its bytes are read straight into a buffer of that size. What a file
-  // that grows meanwhile has beyond it, and a stream's bytes, come through a chunk.
-  struct stat st;
-  size_t got = 0;
-  if (fstat(source.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    bytes.resize(static_cast<size_t>(st.st_size));
-    while (got < bytes.size()) {
-      ssize_t n = read(source.fd, bytes.data() + got, bytes.size() - got);
-      if (n == 0) break;
-      if (n > 0)
-        got += static_cast<size_t>(n);
-      else if (errno != EINTR)
-        return false;
-    }
-    bytes.resize(got);
-    if (got < static_cast<size_t>(st.st_size)) return true;  // it shrank: its end is here
-  }
-  char chunk[65536];
-  for (;;) {
-    ssize_t n = read(source.fd, chunk, sizeof chunk);
-    if (n == 0) return true;
-    if (n > 0)
-      bytes.append(chunk, static_cast<size_t>(n));
-    else if (errno != EINTR)
-      return false;
-  }
 }
 
 FileStatus StatusOf(FileOutcome outcome) {
@@ -151,8 +97,8 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     ReportOutputNotCreated(reporter, settings.style, planned.output);
     return;
   }
-  std::string bytes;
-  if (!ReadSource(in, bytes)) {
+  SourceBytes bytes;
+  if (!ReadSourceBytes(in, bytes)) {
     Report(reporter, kNotOpened, planned.source.c_str());
     return;
   }
@@ -168,13 +114,22 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   // A file that is only counted keeps no points on its record either.
   ConversionInputs inputs = run.inputs;
   inputs.keep_points = settings.keep != KeptResults::kCounts;
-  result.record = ConvertFile(run.converter, inputs, bytes, out);
+  result.record = ConvertFile(run.converter, inputs, BytesOf(bytes), out);
   if (result.record.outcome != FileOutcome::kConverted)
     Report(reporter, kConversionStopped, planned.source.c_str(), result.record.stop_line,
            result.record.stop_reason.c_str());
+  if (keep_texts) result.source_text = TakeText(bytes);
+  // A source shortened while it was converted gave bytes it never held: nothing made of them
+  // stands.
+  if (SourceChanged(bytes)) {
+    DiscardOutput(out_file);
+    result.record = FileRecord{};
+    result.source_text = {};
+    Report(reporter, kNotOpened, planned.source.c_str());
+    return;
+  }
   if (keep_texts) {
     if (destination && !WriteAll(destination, out.buffer)) out.failed = true;
-    result.source_text = std::move(bytes);
     result.output_text = std::move(out.buffer);
     result.line_map = LineMap(out);
   }
