@@ -35,8 +35,18 @@ struct Collection {
   StatementText& text;
   GatheredArgument arg;  // its `written` bytes are left as they are until an argument needs them
   int last_char = 0;     // the last character the collector read
+  // An expression is evaluated where it was gathered, and the translator may cut it: the record
+  // that holds it as gathered, from which the text is put back once the collection ends.
+  const ArgumentRecord* evaluated = nullptr;
 
   Collection(SourceReader& reader, StatementText& gathered) : source(reader), text(gathered) {}
+  // The StatementText holds the last argument as it was gathered.
+  ~Collection() {
+    if (evaluated && arg.length <= kRecordTextLimit)
+      std::memcpy(text.data(), evaluated->text.data(), static_cast<size_t>(arg.length) + 1);
+  }
+  Collection(const Collection&) = delete;
+  Collection& operator=(const Collection&) = delete;
 };
 
 int Next(Collection& co) {
@@ -263,6 +273,7 @@ ArgClass GatherArgument(Collection& co, ArgClass kind_class) {
   arg.end = ArgumentEnd::kInputEnd;
   arg.written_length = 0;
   arg.written_too_long = false;
+  co.evaluated = nullptr;
   co.text[0] = '\0';
   // Both tests are made before reading: the class's byte is not read back, as a wider load, while
   // its store is still on its way.
@@ -319,8 +330,8 @@ enum class Stored { kArgument, kEmpty, kFailed };
 
 // Stores the gathered argument in `record` by its class, text copies and reals in the area of
 // `args`, expressions evaluated by `eval`.
-Stored StoreArgument(const Collection& co, ArgumentStack& args, Evaluator& eval,
-                     ArgClass kind_class, int index) {
+Stored StoreArgument(Collection& co, ArgumentStack& args, Evaluator& eval, ArgClass kind_class,
+                     int index) {
   ArgumentRecord& record = args.records[index];
   const GatheredArgument& arg = co.arg;
   const char* text = co.text.data();
@@ -346,9 +357,8 @@ Stored StoreArgument(const Collection& co, ArgumentStack& args, Evaluator& eval,
     case kSecondInteger:
     case kShortReal:
     case kReal: {
-      StatementText copy;
-      std::memcpy(copy.data(), text, static_cast<size_t>(arg.length) + 1);
-      const double* value = EvaluateText(eval, copy.data());
+      co.evaluated = &record;
+      const double* value = EvaluateText(eval, co.text.data());
       if (!value) return Stored::kFailed;
       bool integer = kind_class == kInteger || kind_class == kSecondInteger;
       // A value that is no number (fmod(x, n) with n 0 while converting) is 0, as the
