@@ -114,6 +114,8 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   // A file that is only counted keeps no points on its record either.
   ConversionInputs inputs = run.inputs;
   inputs.keep_points = settings.keep != KeptResults::kCounts;
+  // Only the points and the texts kept read the output's lines.
+  out.maps_lines = inputs.keep_points || keep_texts;
   result.record = ConvertFile(run.converter, inputs, BytesOf(bytes), out);
   if (result.record.outcome != FileOutcome::kConverted)
     Report(reporter, kConversionStopped, planned.source.c_str(), result.record.stop_line,

@@ -39,9 +39,11 @@ int CountLineFeeds(const char* data, size_t size) {
 // Adds the line feeds the block received since the last count to the line map, each written by
 // the current statement.
 void CountBlockLines(Writer& out) {
-  for (int n = CountLineFeeds(out.counted, static_cast<size_t>(out.cursor - out.counted)); n > 0;
-       --n) {
-    FinishLine(out);
+  if (out.maps_lines) {
+    for (int n = CountLineFeeds(out.counted, static_cast<size_t>(out.cursor - out.counted)); n > 0;
+         --n) {
+      FinishLine(out);
+    }
   }
   out.counted = out.cursor;
 }
@@ -95,7 +97,7 @@ void PutIntoBuffer(Writer& out, const char* data, size_t size) {
       out.buffer.append("\r\n", 2);
       start = at + 1;
     }
-    FinishLine(out);
+    if (out.maps_lines) FinishLine(out);
   }
   out.buffer.append(start, static_cast<size_t>(end - start));
 }
@@ -200,7 +202,9 @@ namespace {
 
 // The lines finished since the block's line feeds were last counted are the current statement's.
 int PendingLines(const Writer& out) {
-  return out.block ? CountLineFeeds(out.counted, static_cast<size_t>(out.cursor - out.counted)) : 0;
+  return out.block && out.maps_lines
+             ? CountLineFeeds(out.counted, static_cast<size_t>(out.cursor - out.counted))
+             : 0;
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ struct Writer {
   // must do. The statement loop clears it before each statement and reads it after.
   ReviewKind review_kind = ReviewKind::kNone;
   const char* review_message = nullptr;
-  // The line map, read through FinishedLines, SourceLineOf and LineMap only.
+  // The line map, read through FinishedLines, SourceLineOf and LineMap only. Without `maps_lines`
+  // the writer counts no lines at all (for a conversion whose lines no one reads): the map stays
+  // empty and no line is finished.
+  bool maps_lines = true;
   int finished_lines = 0;
   std::vector<LineRun> line_runs;
 };

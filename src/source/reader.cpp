@@ -143,7 +143,8 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
   WriteText(out, std::string_view(blanks, held));
   if (c == -1) return -1;
   source.word_start = UnreadPosition(source) - 1;
-  StartStatement(out, LineAt(source, source.word_start));
+  // The statement's source line is only looked for when the writer maps lines.
+  StartStatement(out, out.maps_lines ? LineAt(source, source.word_start) : 0);
   int used = 0;
   buffer[used++] = static_cast<char>(c);
   if (!IsAsciiLetter(c) && c != '#' && c != ':') {

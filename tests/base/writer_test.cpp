@@ -169,6 +169,38 @@ TEST(Writer, MapsLinesToFileAsToMemory) {
   std::fclose(file.file);
 }
 
+// A writer that maps no lines writes the same text, into memory and into a file, CR LF too.
+TEST(Writer, WithoutALineMapWritesTheSameTextAndCountsNoLines) {
+  for (bool crlf : {false, true}) {
+    Writer mapped;
+    Writer memory;
+    Writer file;
+    file.file = std::tmpfile();
+    ASSERT_NE(file.file, nullptr);
+    memory.maps_lines = file.maps_lines = false;
+    for (Writer* out : {&mapped, &memory, &file}) {
+      out->crlf = crlf;
+      for (int statement = 1; statement <= 3000; ++statement) {
+        StartStatement(*out, statement);
+        const std::string tail = statement % 500 == 0 ? std::string(70000, 'y') + "\n" : "";
+        Write<"LINE %d,\n%s">(*out, statement, std::string_view(tail));
+      }
+      FlushWriter(*out);
+    }
+    EXPECT_EQ(memory.buffer, mapped.buffer);
+    EXPECT_EQ(FinishedLines(mapped), 3006);
+    for (const Writer* out : {&memory, &file}) {
+      EXPECT_EQ(FinishedLines(*out), 0);
+      EXPECT_TRUE(LineMap(*out).empty());
+    }
+    std::rewind(file.file);
+    std::string read(mapped.buffer.size() + 1, '\0');
+    read.resize(std::fread(read.data(), 1, read.size(), file.file));
+    std::fclose(file.file);
+    EXPECT_EQ(read, mapped.buffer);
+  }
+}
+
 // What `write` writes into a memory writer and, behind a first line, into a file's block.
 template <typename Write>
 std::pair<std::string, std::string> WrittenToMemoryAndFile(Write write) {
