@@ -201,8 +201,10 @@ void StatementLoop(FileState& file, FileRecord& record) {
     int output_line = file.out.statement_line;
     ConvertStatement(file, entry, count);
     if (file.out.review_kind != ReviewKind::kNone) {
+      // Only a point that is kept needs its statement's end.
+      size_t end = record.keeps_points ? CurrentStatementEnd(file.source) : 0;
       AddReviewPoint(record, file.source, output_line, file.out.review_kind,
-                     file.out.review_message, CurrentStatementEnd(file.source));
+                     file.out.review_message, end);
     }
   }
 }
