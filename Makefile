@@ -89,8 +89,21 @@ BENCH_BUILD := build-bench
 # Passed on to the end-to-end driver, e.g. make bench BENCH_ARGS="--sizes 1,10 --files 1000".
 BENCH_ARGS  ?=
 
+# The converter measured is built twice: once to record a profile while it converts training
+# sources (generated with other seeds than the measured ones, and the examples), then laid out by
+# that profile.
+TRAINING := $(BENCH_BUILD)/training
+
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTVSL_PROFILE=generate
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tvslconv tvsl_corpus
+	rm -rf $(BENCH_BUILD)/profile $(TRAINING) && mkdir -p $(TRAINING)/small $(TRAINING)/out
+	./$(BENCH_BUILD)/tvsl_corpus --seed 424242 --bytes 8000000 $(TRAINING)/lf.tvs
+	./$(BENCH_BUILD)/tvsl_corpus --seed 424243 --crlf --bytes 2000000 $(TRAINING)/crlf.tvs
+	./$(BENCH_BUILD)/tvsl_corpus --seed 424244 --files 500 --bytes 2048 $(TRAINING)/small
+	./$(BENCH_BUILD)/tvslconv -q -o $(TRAINING)/out $(TRAINING)/lf.tvs $(TRAINING)/crlf.tvs \
+	  $(TRAINING)/small examples </dev/null
+	cmake -S . -B $(BENCH_BUILD) -DTVSL_PROFILE=use
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tvslconv tvsl_bench tvsl_micro
 	./$(BENCH_BUILD)/tvsl_bench --converter ./$(BENCH_BUILD)/tvslconv \
 	  --work $(BENCH_BUILD)/corpus $(BENCH_ARGS) </dev/null
