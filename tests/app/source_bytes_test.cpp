@@ -11,6 +11,11 @@
 
 using SourceBytesTest = ScratchDir;
 
+// Opens and maps or reads `path`; false when either fails.
+bool Load(const std::string& path, SourceFile& file, SourceBytes& bytes) {
+  return OpenSource(file, path) && ReadSourceBytes(file, bytes);
+}
+
 TEST_F(SourceBytesTest, LargeFilesAreMappedSmallOnesAndPipesRead) {
   const std::string large(kSmallestMappedSource + 1000, 'a');
   const std::string small = "x = 1\n";
@@ -18,25 +23,22 @@ TEST_F(SourceBytesTest, LargeFilesAreMappedSmallOnesAndPipesRead) {
   Put("small.tvs", small);
   {
     SourceFile file;
-    ASSERT_TRUE(OpenSource(file, Path("large.tvs")));
     SourceBytes bytes;
-    ASSERT_TRUE(ReadSourceBytes(file, bytes));
+    ASSERT_TRUE(Load(Path("large.tvs"), file, bytes));
     EXPECT_NE(bytes.mapped, nullptr);
     EXPECT_EQ(BytesOf(bytes), large);
     EXPECT_FALSE(SourceChanged(bytes));
     // One source is mapped at a time: a second one meanwhile is read, whole all the same.
     SourceFile again;
-    ASSERT_TRUE(OpenSource(again, Path("large.tvs")));
     SourceBytes second;
-    ASSERT_TRUE(ReadSourceBytes(again, second));
+    ASSERT_TRUE(Load(Path("large.tvs"), again, second));
     EXPECT_EQ(second.mapped, nullptr);
     EXPECT_EQ(BytesOf(second), large);
     EXPECT_EQ(TakeText(bytes), large);
   }
   SourceFile file;
-  ASSERT_TRUE(OpenSource(file, Path("small.tvs")));
   SourceBytes bytes;
-  ASSERT_TRUE(ReadSourceBytes(file, bytes));
+  ASSERT_TRUE(Load(Path("small.tvs"), file, bytes));
   EXPECT_EQ(bytes.mapped, nullptr);
   EXPECT_EQ(BytesOf(bytes), small);
 
@@ -60,9 +62,8 @@ TEST_F(SourceBytesTest, ASourceShortenedWhileMappedReadsAsZerosAndIsNoted) {
   const long page = sysconf(_SC_PAGESIZE);
   Put("large.tvs", std::string(kSmallestMappedSource * 2, 'a'));
   SourceFile file;
-  ASSERT_TRUE(OpenSource(file, Path("large.tvs")));
   SourceBytes bytes;
-  ASSERT_TRUE(ReadSourceBytes(file, bytes));
+  ASSERT_TRUE(Load(Path("large.tvs"), file, bytes));
   ASSERT_NE(bytes.mapped, nullptr);
   ASSERT_EQ(truncate(Path("large.tvs").c_str(), page), 0);
   std::string_view view = BytesOf(bytes);
@@ -80,7 +81,7 @@ TEST_F(SourceBytesTest, OtherBusErrorsStillEndTheProcess) {
       {
         SourceFile file;
         SourceBytes bytes;
-        if (!OpenSource(file, Path("large.tvs")) || !ReadSourceBytes(file, bytes)) _exit(1);
+        if (!Load(Path("large.tvs"), file, bytes)) _exit(1);
         SourceFile other;
         if (!OpenSource(other, Path("other.tvs"))) _exit(1);
         size_t size = kSmallestMappedSource * 2;
