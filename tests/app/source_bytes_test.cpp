@@ -11,10 +11,14 @@
 
 using SourceBytesTest = ScratchDir;
 
+namespace {
+
 // Opens and maps or reads `path`; false when either fails.
 bool Load(const std::string& path, SourceFile& file, SourceBytes& bytes) {
   return OpenSource(file, path) && ReadSourceBytes(file, bytes);
 }
+
+}  // namespace
 
 TEST_F(SourceBytesTest, LargeFilesAreMappedSmallOnesAndPipesRead) {
   const std::string large(kSmallestMappedSource + 1000, 'a');
