@@ -113,6 +113,42 @@ std::string ComparablePath(const std::string& path) {
   return absolute;
 }
 
+namespace {
+
+// True when `path` has a ".." component: its folder is then not what resolving it lexically gives.
+bool HasParentStep(std::string_view path) {
+  for (size_t at = 0; at <= path.size();) {
+    size_t end = path.find('/', at);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(at, end - at) == "..") return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ComparablePath(const std::string& path, ResolvedFolders& folders) {
+  size_t slash = path.rfind('/');
+  std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  // A plain name in a folder reached without ".." is resolved as its folder is, unless it is a
+  // link itself; anything else is resolved whole.
+  if (name.empty() || name == "." || name == ".." || HasParentStep(folder))
+    return ComparablePath(path);
+  auto found = folders.by_name.find(folder);
+  if (found == folders.by_name.end()) {
+    std::string resolved = Resolved(folder);
+    if (resolved.empty()) return ComparablePath(path);  // a folder yet to be made
+    found = folders.by_name.emplace(std::move(folder), std::move(resolved)).first;
+  }
+  std::string joined = PathIn(found->second, name);
+  struct stat st;
+  if (lstat(joined.c_str(), &st) == 0 ? S_ISLNK(st.st_mode) : errno != ENOENT)
+    return ComparablePath(path);
+  return joined;
+}
+
 bool MakeDirectories(const std::string& directory) {
   struct stat st;
   if (stat(directory.c_str(), &st) == 0) return S_ISDIR(st.st_mode);

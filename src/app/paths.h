@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct SplitPath {
   std::string directory;  // up to and including the last separator; empty when there is none
@@ -29,6 +30,16 @@ bool IsConvertedName(std::string_view name);
 // The absolute path of `path` with its links resolved as far as it exists: two paths of one file,
 // or of one file yet to be created, give the same text.
 std::string ComparablePath(const std::string& path);
+
+// The folders that ComparablePath has resolved in one run, by the names they were given: a run of
+// thousands of files in a few folders resolves each folder once, and then looks at each file's
+// own name only.
+struct ResolvedFolders {
+  std::unordered_map<std::string, std::string> by_name;
+};
+
+// ComparablePath, with the folder of `path` resolved once for the run.
+std::string ComparablePath(const std::string& path, ResolvedFolders& folders);
 
 // Creates `directory` and the folders above it that are missing; false when one cannot be made.
 bool MakeDirectories(const std::string& directory);

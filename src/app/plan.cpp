@@ -18,9 +18,9 @@ struct FileIdentity {
   std::pair<dev_t, ino_t> inode;
 };
 
-FileIdentity IdentityOf(const std::string& path) {
+FileIdentity IdentityOf(const std::string& path, ResolvedFolders& folders) {
   FileIdentity identity;
-  identity.path = ComparablePath(path);
+  identity.path = ComparablePath(path, folders);
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
     identity.exists = true;
@@ -56,12 +56,13 @@ std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const std::st
 
 std::string WriteOverSource(const std::vector<PlannedFile>& plan,
                             const std::vector<ExtraFile>& extra_files, bool outputs_written) {
+  ResolvedFolders folders;
   Sources sources;
   sources.paths.reserve(plan.size());
   sources.inodes.reserve(plan.size());
   for (const PlannedFile& file : plan) {
     if (file.source == kStandardStream) continue;
-    FileIdentity identity = IdentityOf(file.source);
+    FileIdentity identity = IdentityOf(file.source, folders);
     sources.paths.push_back(std::move(identity.path));
     if (identity.exists) sources.inodes.push_back(identity.inode);
   }
@@ -75,7 +76,7 @@ std::string WriteOverSource(const std::vector<PlannedFile>& plan,
   if (outputs_written) {
     for (const PlannedFile& file : plan) {
       if (file.output == kStandardStream) continue;
-      FileIdentity identity = IdentityOf(file.output);
+      FileIdentity identity = IdentityOf(file.output, folders);
       if (IsSource(sources, identity))
         return file.output + ", the output of " + file.source + ", is a source of this run";
       if (has_extras) outputs.emplace(std::move(identity.path), &file);
@@ -84,7 +85,7 @@ std::string WriteOverSource(const std::vector<PlannedFile>& plan,
   std::map<std::string, const char*> extras;
   for (const ExtraFile& extra : extra_files) {
     if (extra.path.empty()) continue;
-    FileIdentity identity = IdentityOf(extra.path);
+    FileIdentity identity = IdentityOf(extra.path, folders);
     std::string named = std::string(extra.option) + " " + extra.path;
     if (IsSource(sources, identity)) return named + ": the file is a source of this run";
     if (auto output = outputs.find(identity.path); output != outputs.end())

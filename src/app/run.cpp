@@ -240,6 +240,7 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
   // reusing that room, and the run would grow by kilobytes a file.
   std::pmr::monotonic_buffer_resource arena;
   std::pmr::set<std::pmr::string> outputs_taken(&arena);
+  ResolvedFolders folders;
   for (size_t i = 0; i < plan.size(); ++i) {
     FileResult file;
     file.source = plan[i].source;
@@ -247,7 +248,7 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
     if (!EscapePending(run)) {  // otherwise skipped
       ShowProgress(reporter.progress, i, file.source);
       if (plan[i].output != kStandardStream &&
-          !outputs_taken.emplace(ComparablePath(plan[i].output)).second) {
+          !outputs_taken.emplace(ComparablePath(plan[i].output, folders)).second) {
         file.status = FileStatus::kFailed;
         ReportOutputNotCreated(reporter, settings.style, file.output);
       } else {
