@@ -11,9 +11,9 @@
 #include <csignal>
 #include <cstdint>
 
-namespace {
+#include "app/source_list.h"
 
-constexpr char kStandardStream[] = "-";
+namespace {
 
 // The one mapping the bus error guard watches, and whether it caught a fault in it: state of the
 // whole process, as a signal handler can reach nothing else. One source is mapped at a time; a

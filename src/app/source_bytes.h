@@ -38,8 +38,8 @@ struct SourceBytes {
   SourceBytes& operator=(const SourceBytes&) = delete;
 };
 
-// Maps or reads the whole of `source`; false when it cannot be read. A file that grows while it is
-// read is taken up to its size when it was opened, with what it has beyond that when it is read.
+// Maps or reads the whole of `source`; false when it cannot be read. A mapped file is taken at the
+// size it had when it was mapped; a read one up to where reading found its end.
 bool ReadSourceBytes(const SourceFile& source, SourceBytes& bytes);
 
 // The source's bytes, in place.
