@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/paths.h"
+#include "app/review/byte_text.h"
 #include "base/ascii.h"
 
 namespace {
@@ -21,6 +22,12 @@ constexpr const char* kPrompt =
 bool IsDirectory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A FIFO or a device is no macro and would keep the run waiting on it.
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string Absolute(const std::string& path) {
@@ -73,12 +80,13 @@ bool ParseRange(const std::string& word, long& first, long& last) {
   return *end == '\0';
 }
 
+// The names are shown with their controls escaped: a name cannot forge a line of the listing.
 void ShowListing(std::FILE* out, const std::string& directory,
                  const std::vector<std::string>& files) {
-  std::fprintf(out, "TVSL files in %s:\n", directory.c_str());
+  std::fprintf(out, "TVSL files in %s:\n", TerminalSafe(directory).c_str());
   if (files.empty()) std::fprintf(out, "  (none)\n");
   for (size_t i = 0; i < files.size(); ++i)
-    std::fprintf(out, "%4zu  %s\n", i + 1, files[i].c_str());
+    std::fprintf(out, "%4zu  %s\n", i + 1, TerminalSafe(files[i]).c_str());
 }
 
 // Turns one answer into paths; false (with a message) when a number names no listed file.
@@ -92,7 +100,7 @@ bool PickFromAnswer(const std::vector<std::string>& words, const std::string& di
       for (const std::string& name : files) picked.push_back(PathIn(directory, name));
     } else if (ParseRange(word, first, last)) {
       if (first < 1 || last < first || static_cast<size_t>(last) > files.size()) {
-        std::fprintf(out, "There is no file numbered %s.\n", word.c_str());
+        std::fprintf(out, "There is no file numbered %s.\n", TerminalSafe(word).c_str());
         return false;
       }
       for (long i = first; i <= last; ++i) picked.push_back(PathIn(directory, files[i - 1]));
@@ -122,7 +130,7 @@ std::vector<std::string> ListSourceFiles(const std::string& directory) {
   if (!dir) return files;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (HasSourceExtension(name) && !IsConvertedName(name) && !IsDirectory(PathIn(directory, name)))
+    if (HasSourceExtension(name) && !IsConvertedName(name) && IsRegularFile(PathIn(directory, name)))
       files.push_back(name);
   }
   closedir(dir);

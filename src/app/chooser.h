@@ -10,8 +10,8 @@
 // The directory the chooser starts in: the one that holds the program itself.
 std::string ProgramDirectory(const char* argv0);
 
-// The *.tvs and *.tvp files of `directory`, sorted by name, without the outputs of earlier runs
-// (base names ending in "_conv").
+// The *.tvs and *.tvp regular files of `directory` (or links to one), sorted by name, without the
+// outputs of earlier runs (base names ending in "_conv").
 std::vector<std::string> ListSourceFiles(const std::string& directory);
 
 // Lists `directory`, asks on `out` and reads answers from `in`. Fills `chosen` with the picked

@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <string_view>
 
+#include "app/report_line.h"
 #include "app/source_list.h"
 
 namespace {
@@ -62,6 +64,10 @@ constexpr char kHelp[] =
 
 constexpr char kVersion[] = "tvslconv " TVSLCONV_VERSION "\n";
 
+// A refused command line: what is wrong, on a line of its own, then the way to the help.
+constexpr char kUsageError[] = "tvslconv: %s\n";
+constexpr char kHelpHint[] = "Run with --help for more information.\n";
+
 constexpr char kSimpleBackup[] = "simple";
 constexpr char kNumberedBackup[] = "numbered";
 
@@ -97,12 +103,36 @@ std::string Contradiction(const Options& options, const CLI::App& app,
   return "";
 }
 
+// The arguments after the program's name as CLI11 takes them, last first. An option that takes a
+// value, written with "=" and nothing after it, is given that empty value: CLI11 would take the
+// next argument as its value instead, and "--json= part.tvs" would write the manifest over the
+// source.
+std::vector<std::string> ArgumentsForParsing(int argc, char** argv, const CLI::App& app) {
+  std::vector<std::string> args;
+  bool options_ended = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--") options_ended = true;
+    const CLI::Option* option = nullptr;
+    if (!options_ended && arg.size() > 3 && arg.substr(0, 2) == "--" && arg.back() == '=') {
+      option = app.get_option_no_throw(std::string(arg.substr(0, arg.size() - 1)));
+    }
+    if (option && option->get_items_expected_max() > 0) {
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  std::reverse(args.begin(), args.end());
+  return args;
+}
+
 }  // namespace
 
 void ReportUsageError(std::FILE* err, const std::string& message) {
-  std::string line = message;
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::fprintf(err, "tvslconv: %s\nRun with --help for more information.\n", line.c_str());
+  WriteReportLine(err, kUsageError, message.c_str());
+  std::fputs(kHelpHint, err);
   std::fflush(err);
 }
 
@@ -127,7 +157,7 @@ int ParseCommandLine(int argc, char** argv, Options& options, std::FILE* out, st
   app.add_flag("-q,--quiet", options.quiet);
   app.add_option("sources", options.sources)->type_name("SOURCE");
   try {
-    app.parse(argc, argv);
+    app.parse(ArgumentsForParsing(argc, argv, app));
   } catch (const CLI::ParseError& error) {
     ReportUsageError(err, error.what());
     return kExitUsage;

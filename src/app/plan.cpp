@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "app/paths.h"
@@ -15,6 +16,7 @@ namespace {
 struct FileIdentity {
   std::string path;
   bool exists = false;
+  bool folder = false;
   std::pair<dev_t, ino_t> inode;
 };
 
@@ -24,6 +26,7 @@ FileIdentity IdentityOf(const std::string& path, ResolvedFolders& folders) {
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
     identity.exists = true;
+    identity.folder = S_ISDIR(st.st_mode);
     identity.inode = {st.st_dev, st.st_ino};
   }
   return identity;
@@ -42,6 +45,27 @@ bool IsSource(const Sources& sources, const FileIdentity& file) {
           std::binary_search(sources.inodes.begin(), sources.inodes.end(), file.inode));
 }
 
+// The output whose backup `path` (a comparable path) is when the run keeps old outputs as `backup`
+// asks: "OUTPUT.bak", or "OUTPUT.~N~"; null when it is none.
+const PlannedFile* BackedUpOutput(const std::map<std::string, const PlannedFile*>& outputs,
+                                  std::string_view path, BackupMode backup) {
+  std::string_view output;
+  if (backup == BackupMode::kSimple && path.ends_with(".bak")) {
+    output = path.substr(0, path.size() - 4);
+  } else if (backup == BackupMode::kNumbered && path.ends_with('~')) {
+    size_t mark = path.rfind(".~");
+    std::string_view number =
+        mark == std::string_view::npos ? "" : path.substr(mark + 2, path.size() - mark - 3);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos)
+      return nullptr;
+    output = path.substr(0, mark);
+  } else {
+    return nullptr;
+  }
+  auto found = outputs.find(std::string(output));
+  return found == outputs.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const std::string& output_dir) {
@@ -55,7 +79,8 @@ std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const std::st
 }
 
 std::string WriteOverSource(const std::vector<PlannedFile>& plan,
-                            const std::vector<ExtraFile>& extra_files, bool outputs_written) {
+                            const std::vector<ExtraFile>& extra_files, bool outputs_written,
+                            BackupMode backup) {
   ResolvedFolders folders;
   Sources sources;
   sources.paths.reserve(plan.size());
@@ -90,8 +115,14 @@ std::string WriteOverSource(const std::vector<PlannedFile>& plan,
     if (IsSource(sources, identity)) return named + ": the file is a source of this run";
     if (auto output = outputs.find(identity.path); output != outputs.end())
       return named + ": the file is the output of " + output->second->source;
+    if (const PlannedFile* output = BackedUpOutput(outputs, identity.path, backup))
+      return named + ": the file is where the old " + output->output + " is kept";
     if (auto other = extras.find(identity.path); other != extras.end())
       return named + ": " + other->second + " writes the same file";
+    if (identity.folder) return named + " is a folder";
+    // A macro the run does not name is the user's all the same.
+    if (identity.exists && (HasSourceExtension(extra.path) || HasSourceExtension(identity.path)))
+      return named + ": the file is a TVSL macro";
     extras.emplace(identity.path, extra.option);
   }
   return "";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/output_file.h"
 #include "app/source_list.h"
 
 struct PlannedFile {
@@ -22,8 +23,11 @@ struct ExtraFile {
   std::string path;
 };
 
-// What makes the run write over one of its own sources, or write two of its files into one;
-// empty when nothing does. Outputs count only when `outputs_written`. Files that exist are
-// compared as files (a link and what it names are one), the others by their paths.
+// What makes the run write over one of its own sources, or write two of its files into one, or an
+// extra file over what it must keep: a backup of an output (as `backup` makes them), an existing
+// folder or an existing TVSL macro, named in the run or not; empty when nothing does. Outputs and
+// their backups count only when `outputs_written`. Files that exist are compared as files (a link
+// and what it names are one), the others by their paths.
 std::string WriteOverSource(const std::vector<PlannedFile>& plan,
-                            const std::vector<ExtraFile>& extra_files, bool outputs_written);
+                            const std::vector<ExtraFile>& extra_files, bool outputs_written,
+                            BackupMode backup);

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
+#include <cstring>
 #include <memory_resource>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/progress.h"
+#include "app/report_line.h"
 #include "app/review/review_list.h"
 #include "app/review/review_page.h"
 #include "app/run_state.h"
@@ -27,6 +30,15 @@ namespace {
 
 // A source that cannot be read; the chooser names an output it cannot create so too.
 constexpr char kNotOpened[] = "Unable to open %s\n";
+// A source or a folder that cannot be read, and why.
+constexpr char kNotOpenedBecause[] = "Unable to open %s: %s\n";
+// Why a source is not read at all: no macro is so large.
+constexpr char kTooLarge[] = "larger than 1 GiB";
+static_assert(kLargestSource == size_t{1} << 30, "kTooLarge names the limit");
+// What was meant for standard output could not be written there: the run ends after the file in
+// hand.
+constexpr char kConsoleNotWritten[] = "Unable to write standard output\n";
+constexpr char kSummary[] = "%s\n";
 constexpr char kOutputNotCreated[] = "Unable to Open file %s\n";
 constexpr char kOutputNotWritten[] = "Unable to write file %s\n";
 constexpr char kConversionStopped[] = "%s:%d: conversion stopped: %s\n";
@@ -43,9 +55,8 @@ void Report(Reporter& reporter, const char* format, ...) {
   EraseProgress(reporter.progress);
   va_list args;
   va_start(args, format);
-  std::vfprintf(reporter.stream, format, args);
+  WriteReportLineV(reporter.stream, format, args);
   va_end(args);
-  std::fflush(reporter.stream);
 }
 
 void ReportOutputNotCreated(Reporter& reporter, ReportStyle style, const std::string& output) {
@@ -98,8 +109,11 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     return;
   }
   SourceBytes bytes;
-  if (!ReadSourceBytes(in, bytes)) {
-    Report(reporter, kNotOpened, planned.source.c_str());
+  if (SourceRead read = ReadSourceBytes(in, bytes); read != SourceRead::kRead) {
+    if (read == SourceRead::kTooLarge)
+      Report(reporter, kNotOpenedBecause, planned.source.c_str(), kTooLarge);
+    else
+      Report(reporter, kNotOpened, planned.source.c_str());
     return;
   }
   Writer out;
@@ -142,12 +156,12 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
                    : CommitOutput(out_file, !out.failed, settings.backup, &result.backup, &failure);
     if (!written) {
       // A backup that would replace a source, a folder or a file the user may not write: the
-      // output is refused as one that cannot be created.
-      if (failure == CommitFailure::kRefused) {
+      // output is refused as one that cannot be created. A standard output that fails is
+      // reported by the run, which ends with this file.
+      if (failure == CommitFailure::kRefused)
         ReportOutputNotCreated(reporter, settings.style, planned.output);
-      } else {
+      else if (!to_console)
         Report(reporter, kOutputNotWritten, planned.output.c_str());
-      }
       return;
     }
   }
@@ -178,23 +192,24 @@ bool WriteRunFile(const std::string& path, const std::vector<PlannedFile>& plan,
   OutputFile out;
   out.keep_intact = &kept;
   if (!OpenOutput(out, path)) {
-    std::fprintf(report, kOutputNotCreated, path.c_str());
+    WriteReportLine(report, kOutputNotCreated, path.c_str());
     return false;
   }
   write_into(out.file);
   bool complete = std::fflush(out.file) == 0 && !std::ferror(out.file);
   if (!CommitOutput(out, complete, BackupMode::kNone)) {
-    std::fprintf(report, kOutputNotWritten, path.c_str());
+    WriteReportLine(report, kOutputNotWritten, path.c_str());
     return false;
   }
   return true;
 }
 
 // The review list, the manifest and the page, each where the options ask for it; false when one
-// could not be written.
+// could not be written. The list is not written to a standard output that failed before, and
+// the files are written whether standard output takes the list or not.
 bool WriteRunFiles(const Options& options, const RunResult& result,
                    const std::vector<PlannedFile>& plan) {
-  if (options.report) {
+  if (options.report && !result.console_failed) {
     WriteReviewList(stdout, result);
     std::fflush(stdout);
   }
@@ -222,8 +237,21 @@ void WriteSummary(const RunCounts& counts) {
   if (files == counts.by_status[static_cast<size_t>(FileStatus::kSkipped)]) return;  // none begun
   std::string summary = SummaryLine(counts);
   if (summary.empty()) return;
-  std::fprintf(stderr, "%s\n", summary.c_str());
-  std::fflush(stderr);
+  WriteReportLine(stderr, kSummary, summary.c_str());
+}
+
+// A closed standard stream would be the number the next file opened gets, and what is meant for
+// the stream would go into that file: each closed one is taken by /dev/null, open for reading only,
+// so that writing to it fails as writing to the closed stream would have.
+void TakeClosedStandardStreams() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int null = open("/dev/null", O_RDONLY);
+    if (null >= 0 && null != fd) {
+      dup2(null, fd);
+      close(null);
+    }
+  }
 }
 
 }  // namespace
@@ -245,7 +273,7 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
     FileResult file;
     file.source = plan[i].source;
     file.output = plan[i].output;
-    if (!EscapePending(run)) {  // otherwise skipped
+    if (!EscapePending(run) && !result.console_failed) {  // otherwise skipped
       ShowProgress(reporter.progress, i, file.source);
       if (plan[i].output != kStandardStream &&
           !outputs_taken.emplace(ComparablePath(plan[i].output, folders)).second) {
@@ -253,6 +281,14 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
         ReportOutputNotCreated(reporter, settings.style, file.output);
       } else {
         ConvertOne(run, plan[i], settings, reporter, kept, file);
+      }
+      // What this file wrote to standard output did not all arrive: the file is not converted,
+      // and the run ends with it.
+      bool wrote_console = settings.diff || plan[i].output == kStandardStream;
+      if (wrote_console && std::ferror(settings.console)) {
+        file.status = FileStatus::kFailed;
+        result.console_failed = true;
+        Report(reporter, kConsoleNotWritten);
       }
     }
     CountFile(result.counts, file);
@@ -276,6 +312,10 @@ int ExitStatusOf(const RunResult& result, bool interrupted, bool strict) {
 }
 
 int RunMain(int argc, char** argv) {
+  TakeClosedStandardStreams();
+  // A reader of standard output or standard error that went away ends no run: the write fails
+  // and the run says so.
+  std::signal(SIGPIPE, SIG_IGN);
   RunState run;
   run.inputs.interrupt = InstallInterruptHandler();
   if (argc < 1) return kExitConverted;
@@ -297,13 +337,13 @@ int RunMain(int argc, char** argv) {
                                         {{"--report-file", options.report_file},
                                          {"--json", options.json_file},
                                          {"--html", options.html_file}},
-                                        !options.diff);
+                                        !options.diff, options.backup);
   if (!refused.empty()) {
     ReportUsageError(stderr, refused);
     return kExitUsage;
   }
-  for (const std::string& folder : list.unreadable)
-    std::fprintf(stderr, kNotOpened, folder.c_str());
+  for (const UnreadableFolder& folder : list.unreadable)
+    WriteReportLine(stderr, kNotOpenedBecause, folder.path.c_str(), std::strerror(folder.error));
 
   settings.backup = options.backup;
   settings.write_outputs = !options.diff;
@@ -315,9 +355,13 @@ int RunMain(int argc, char** argv) {
     settings.keep = KeptResults::kPoints;
   RunResult result = ConvertSources(run, plan, settings);
   bool written = WriteRunFiles(options, result, plan);
+  // The review list, or the chooser's questions, may have found standard output failing too.
+  bool console_failed = std::fflush(stdout) != 0 || std::ferror(stdout);
+  if (console_failed && !result.console_failed) WriteReportLine(stderr, kConsoleNotWritten);
   if (!options.quiet) WriteSummary(result.counts);
   int status = ExitStatusOf(result, EscapePending(run), options.strict);
-  bool failed = !written || !list.unreadable.empty();
+  // A standard error that could not be written kept no report from the user.
+  bool failed = !written || !list.unreadable.empty() || console_failed || std::ferror(stderr);
   if (failed && (status == kExitConverted || status == kExitStrict)) return kExitFileFailed;
   return status;
 }

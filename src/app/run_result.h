@@ -52,4 +52,6 @@ void CountFile(RunCounts& counts, const FileResult& file);
 struct RunResult {
   std::vector<FileResult> files;  // in the order the run took them, when the run keeps them
   RunCounts counts;               // of every file, kept or not
+  // A write to standard output failed: the file that made it failed, those after it were skipped.
+  bool console_failed = false;
 };

@@ -66,15 +66,21 @@ bool MapSource(int fd, size_t size, SourceBytes& bytes) {
   return true;
 }
 
-bool ReadAppending(int fd, std::string& bytes) {
+// Reads to the end of `fd` after what `bytes` holds; never holds more than kLargestSource.
+SourceRead ReadAppending(int fd, std::string& bytes) {
   char chunk[65536];
   for (;;) {
     ssize_t n = read(fd, chunk, sizeof chunk);
-    if (n == 0) return true;
-    if (n > 0)
+    if (n == 0) return SourceRead::kRead;
+    if (n > 0) {
+      if (static_cast<size_t>(n) > kLargestSource - bytes.size()) {
+        bytes = {};
+        return SourceRead::kTooLarge;
+      }
       bytes.append(chunk, static_cast<size_t>(n));
-    else if (errno != EINTR)
-      return false;
+    } else if (errno != EINTR) {
+      return SourceRead::kFailed;
+    }
   }
 }
 
@@ -107,15 +113,16 @@ SourceBytes::~SourceBytes() {
   munmap(const_cast<char*>(mapped), mapped_size);
 }
 
-bool ReadSourceBytes(const SourceFile& source, SourceBytes& bytes) {
+SourceRead ReadSourceBytes(const SourceFile& source, SourceBytes& bytes) {
   // A file's size is known: it is mapped, or its bytes are read straight into a buffer of that
   // size. What a read file that grows meanwhile has beyond it, and a stream's bytes, come through a
   // chunk.
   struct stat st;
   if (fstat(source.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
     return ReadAppending(source.fd, bytes.read);
+  if (static_cast<uintmax_t>(st.st_size) > kLargestSource) return SourceRead::kTooLarge;
   auto size = static_cast<size_t>(st.st_size);
-  if (size >= kSmallestMappedSource && MapSource(source.fd, size, bytes)) return true;
+  if (size >= kSmallestMappedSource && MapSource(source.fd, size, bytes)) return SourceRead::kRead;
   std::string& read = bytes.read;
   read.resize(size);
   size_t got = 0;
@@ -125,10 +132,10 @@ bool ReadSourceBytes(const SourceFile& source, SourceBytes& bytes) {
     if (n > 0)
       got += static_cast<size_t>(n);
     else if (errno != EINTR)
-      return false;
+      return SourceRead::kFailed;
   }
   read.resize(got);
-  if (got < size) return true;  // it shrank: its end is here
+  if (got < size) return SourceRead::kRead;  // it shrank: its end is here
   return ReadAppending(source.fd, read);
 }
 

@@ -38,9 +38,19 @@ struct SourceBytes {
   SourceBytes& operator=(const SourceBytes&) = delete;
 };
 
-// Maps or reads the whole of `source`; false when it cannot be read. A mapped file is taken at the
-// size it had when it was mapped; a read one up to where reading found its end.
-bool ReadSourceBytes(const SourceFile& source, SourceBytes& bytes);
+// No macro is larger than this: a source that is (a link to /dev/zero, a stream that never ends)
+// is refused before it fills the memory.
+constexpr size_t kLargestSource = size_t{1} << 30;
+
+enum class SourceRead {
+  kRead,      // the bytes are there
+  kFailed,    // the source could not be read
+  kTooLarge,  // larger than kLargestSource, or grew past it while it was read: nothing is kept
+};
+
+// Maps or reads the whole of `source`. A mapped file is taken at the size it had when it was
+// mapped; a read one up to where reading found its end, or until it passes kLargestSource.
+SourceRead ReadSourceBytes(const SourceFile& source, SourceBytes& bytes);
 
 // The source's bytes, in place.
 std::string_view BytesOf(const SourceBytes& bytes);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -19,21 +20,37 @@ struct FolderWalk {
   std::set<FolderKey> visited;
 };
 
+// True when `error`, from looking at a name in a folder, means there is nothing there to convert:
+// a link that leads nowhere or round in a loop.
+bool NothingThere(int error) {
+  return error == ENOENT || error == ELOOP;
+}
+
 void ListFolder(FolderWalk& walk, const std::string& folder, const std::string& below) {
   struct stat st;
-  if (stat(folder.c_str(), &st) != 0 || !walk.visited.insert({st.st_dev, st.st_ino}).second) return;
+  if (stat(folder.c_str(), &st) != 0) {
+    if (!NothingThere(errno)) walk.list.unreadable.push_back({folder, errno});
+    return;
+  }
+  if (!walk.visited.insert({st.st_dev, st.st_ino}).second) return;
   DIR* dir = opendir(folder.c_str());
   if (!dir) {
-    walk.list.unreadable.push_back(folder);
+    walk.list.unreadable.push_back({folder, errno});
     return;
   }
   std::vector<std::string> files, folders;
-  while (dirent* entry = readdir(dir)) {
+  for (;;) {
+    errno = 0;
+    dirent* entry = readdir(dir);
+    if (!entry) break;
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat entry_st;
     bool exists = stat(PathIn(folder, name).c_str(), &entry_st) == 0;
-    if (exists && S_ISDIR(entry_st.st_mode)) {
+    if (exists ? S_ISDIR(entry_st.st_mode)
+               : !NothingThere(errno) && !HasSourceExtension(name) && entry->d_type != DT_REG) {
+      // A folder, or a name the system cannot look at (too long a path, a folder it may not
+      // search): walking it says which.
       folders.push_back(name);
     } else if (HasSourceExtension(name) && !IsConvertedName(name)) {
       // A link that leads nowhere is taken, so the run says it cannot be opened; a FIFO or a
@@ -41,6 +58,7 @@ void ListFolder(FolderWalk& walk, const std::string& folder, const std::string& 
       if (!exists || S_ISREG(entry_st.st_mode)) files.push_back(name);
     }
   }
+  if (errno != 0) walk.list.unreadable.push_back({folder, errno});
   closedir(dir);
   std::sort(files.begin(), files.end());
   std::sort(folders.begin(), folders.end());

@@ -15,9 +15,16 @@ struct SourceEntry {
   std::string below;
 };
 
+// A folder that could not be walked (unreadable, or too deep for the system to name) and the
+// system's error number for it.
+struct UnreadableFolder {
+  std::string path;
+  int error = 0;
+};
+
 struct SourceList {
   std::vector<SourceEntry> sources;
-  std::vector<std::string> unreadable;  // folders that could not be listed
+  std::vector<UnreadableFolder> unreadable;  // in the order the walk met them
 };
 
 // Expands `names` in order. A folder gives its *.tvs and *.tvp files (in any letter case) depth

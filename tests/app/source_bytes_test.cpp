@@ -15,7 +15,7 @@ namespace {
 
 // Opens and maps or reads `path`; false when either fails.
 bool Load(const std::string& path, SourceFile& file, SourceBytes& bytes) {
-  return OpenSource(file, path) && ReadSourceBytes(file, bytes);
+  return OpenSource(file, path) && ReadSourceBytes(file, bytes) == SourceRead::kRead;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ TEST_F(SourceBytesTest, LargeFilesAreMappedSmallOnesAndPipesRead) {
   SourceFile stream;
   stream.fd = pipe_ends[0];
   SourceBytes streamed;
-  ASSERT_TRUE(ReadSourceBytes(stream, streamed));
+  ASSERT_EQ(ReadSourceBytes(stream, streamed), SourceRead::kRead);
   EXPECT_EQ(BytesOf(streamed), small);
 
   SourceFile missing;

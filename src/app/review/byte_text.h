@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
-// The text with each control byte (below 0x20, and 0x7f) written as "\xHH", so that a path
-// cannot move the cursor, clear the screen or end a line of a listing.
+// The text with each control written as "\xHH" and each backslash as "\\", so that a path or a
+// macro's text cannot move the cursor, clear the screen, end a line or forge an escape: the bytes
+// below 0x20 and 0x7f, the C1 controls in their UTF-8 form (C2 80 to C2 9F, both bytes escaped),
+// and any byte 0x80 to 0x9F that is not part of well-formed UTF-8. Other bytes stay as they are.
 std::string TerminalSafe(std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8: no stray or missing continuation bytes, no
