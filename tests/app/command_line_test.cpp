@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app_fixture.h"
@@ -76,6 +75,12 @@ TEST_F(CommandLine, WrongOptionsAndContradictionsConvertNothing) {
       {{"-o", "x", "-o", "y", "a.tvs"}, "--output-dir"},
       {{"-o", "a.tvs", "a.tvs"}, "not a folder"},
       {{"--json", "", "a.tvs"}, "--json"},
+      // a value written with "=" is never the next argument
+      {{"--json=", "a.tvs", "o.tvs"}, "--json"},
+      {{"--html=", "a.tvs"}, "--html"},
+      {{"--report-file=", "a.tvs"}, "--report-file"},
+      {{"--output-dir=", "a.tvs"}, "--output-dir"},
+      {{"-o", "", "a.tvs"}, "--output-dir"},
       {{"--quiet=perhaps", "a.tvs"}, "perhaps"},
       {{"--backup=sometimes", "a.tvs"}, "sometimes"},
       {{"--backup=numbered", "--no-backup", "a.tvs"}, "--no-backup"},
@@ -88,13 +93,16 @@ TEST_F(CommandLine, WrongOptionsAndContradictionsConvertNothing) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
     ExpectRefused(Run(c.args, "y = 2\n"), c.what);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs"}));
+    EXPECT_EQ(Get("a.tvs"), "x = 1\n");
   }
 }
 
-// Through another spelling, a link, or by path for a file that does not exist yet.
+// Through another spelling, a link, or by path for a file that does not exist yet. Nor may a
+// review file be a backup the run may write, a folder, or a macro the run does not name.
 TEST_F(CommandLine, NoFileTheRunWritesMayBeOneOfItsSources) {
   Put("a.tvs", "x = 1\n");
   Put("a_conv.tvs", "finished by hand\n");
+  Put("other.TVP", "y = 2\n");
   Folder("sub");
   Link("../a.tvs", "sub/link.tvs");
   const struct {
@@ -110,12 +118,19 @@ TEST_F(CommandLine, NoFileTheRunWritesMayBeOneOfItsSources) {
       // two of its files in one
       {{"--json", "a_conv.tvs", "a.tvs"}, "a_conv.tvs"},
       {{"--json", "m.json", "--html", "./m.json", "a.tvs"}, "m.json"},
+      // what the run must keep
+      {{"--json=a_conv.tvs.bak", "a.tvs"}, "a_conv.tvs.bak"},
+      {{"--backup=numbered", "--html=sub/../a_conv.tvs.~12~", "a.tvs"}, "a_conv.tvs.~12~"},
+      {{"--report-file=other.TVP", "a.tvs"}, "other.TVP"},
+      {{"--diff", "--report-file=other.TVP", "a.tvs"}, "other.TVP"},
+      {{"--json=sub", "a.tvs"}, "sub"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
     ExpectRefused(Run(c.args), c.what);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs", "a_conv.tvs", "sub"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs", "a_conv.tvs", "other.TVP", "sub"}));
     EXPECT_EQ(Get("a_conv.tvs"), "finished by hand\n");
+    EXPECT_EQ(Get("other.TVP"), "y = 2\n");
   }
 }
 
@@ -288,25 +303,7 @@ TEST_F(CommandLine, ProgressOnlyOnATerminalAndForLongRuns) {
   EXPECT_EQ(plain.status, 1);
   EXPECT_EQ(plain.err, "Unable to open many/f100.tvs\n");
 
-  auto on_terminal = [&](const std::vector<std::string>& args) {
-    int master = posix_openpt(O_RDWR | O_NOCTTY);
-    EXPECT_GE(master, 0);
-    EXPECT_EQ(grantpt(master), 0);
-    EXPECT_EQ(unlockpt(master), 0);
-    int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-    EXPECT_GE(terminal, 0);
-    std::string shown;
-    // The terminal's buffer is small: it is read while the program runs, until it is closed.
-    std::thread reader([&] {
-      char chunk[4096];
-      for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;) shown.append(chunk, n);
-    });
-    RunProgram(dir_, args, std::nullopt, terminal);
-    close(terminal);
-    reader.join();
-    close(master);
-    return shown;
-  };
+  auto on_terminal = [&](const std::vector<std::string>& args) { return RunOnTerminal(dir_, args); };
   std::string shown = on_terminal({"-q", "many"});
   EXPECT_NE(shown.find("\r\033[Kconverting 0/201: many/f000.tvs"), std::string::npos) << shown;
   EXPECT_NE(shown.find("\r\033[Kconverting 200/201: many/f200.tvs"), std::string::npos);

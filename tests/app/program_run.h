@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/app_fixture.h"
@@ -23,12 +26,16 @@ struct ProgramRun {
   std::string err;  // standard error
 };
 
+// What RunProgram takes for a stream the program is to find closed.
+constexpr int kClosedStream = -2;
+
 // Runs the program with `args` in `folder`; `input`, when given, is written into a pipe that is
-// the program's standard input. `stderr_fd`, when not -1, is the program's standard error
-// instead of a file (a terminal, for instance); `err` then stays empty.
+// the program's standard input. `stderr_fd` and `stdout_fd`, when not -1, are the program's
+// standard error and output instead of a file (a terminal, a pipe, kClosedStream for none); `err`
+// or `out` then stays empty.
 inline ProgramRun RunProgram(const std::string& folder, const std::vector<std::string>& args,
                              const std::optional<std::string>& input = std::nullopt,
-                             int stderr_fd = -1) {
+                             int stderr_fd = -1, int stdout_fd = -1) {
   std::vector<std::string> argv_text = {TVSLCONV_EXECUTABLE};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -47,8 +54,12 @@ inline ProgramRun RunProgram(const std::string& folder, const std::vector<std::s
   } else {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   }
-  posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
-  posix_spawn_file_actions_adddup2(&actions, stderr_fd >= 0 ? stderr_fd : fileno(err), 2);
+  for (auto [fd, given, file] : {std::tuple{1, stdout_fd, out}, std::tuple{2, stderr_fd, err}}) {
+    if (given == kClosedStream)
+      posix_spawn_file_actions_addclose(&actions, fd);
+    else
+      posix_spawn_file_actions_adddup2(&actions, given >= 0 ? given : fileno(file), fd);
+  }
   pid_t pid = -1;
   int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -77,4 +88,25 @@ inline ProgramRun RunProgram(const std::string& folder, const std::vector<std::s
   std::fclose(out);
   std::fclose(err);
   return run;
+}
+
+// Runs the program with a terminal as its standard error and returns all the terminal showed.
+inline std::string RunOnTerminal(const std::string& folder, const std::vector<std::string>& args) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  EXPECT_GE(master, 0);
+  EXPECT_EQ(grantpt(master), 0);
+  EXPECT_EQ(unlockpt(master), 0);
+  int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  EXPECT_GE(terminal, 0);
+  std::string shown;
+  // The terminal's buffer is small: it is read while the program runs, until it is closed.
+  std::thread reader([&] {
+    char chunk[4096];
+    for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;) shown.append(chunk, n);
+  });
+  RunProgram(folder, args, std::nullopt, terminal);
+  close(terminal);
+  reader.join();
+  close(master);
+  return shown;
 }
