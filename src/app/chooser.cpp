@@ -130,7 +130,8 @@ std::vector<std::string> ListSourceFiles(const std::string& directory) {
   if (!dir) return files;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (HasSourceExtension(name) && !IsConvertedName(name) && IsRegularFile(PathIn(directory, name)))
+    if (HasSourceExtension(name) && !IsConvertedName(name) &&
+        IsRegularFile(PathIn(directory, name)))
       files.push_back(name);
   }
   closedir(dir);

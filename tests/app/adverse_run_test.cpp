@@ -55,11 +55,12 @@ TEST_F(AdverseRun, BrokenStandardStreamsAreNoticedAndCleanedUp) {
   Put("b.tvs", kStopping);
   for (const BrokenStream& out : BrokenStreams()) {
     SCOPED_TRACE(out.what);
-    ProgramRun run = RunProgram(dir_, {"--diff", "--json=m.json", "a.tvs", "b.tvs"},
-                                std::nullopt, -1, out.fd);
+    ProgramRun run =
+        RunProgram(dir_, {"--diff", "--json=m.json", "a.tvs", "b.tvs"}, std::nullopt, -1, out.fd);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_TRUE(Has(run.err, std::string("a.tvs:2: conversion stopped: an ON statement without "
-                                         "GOTO\n") + kConsoleNotWritten))
+                                         "GOTO\n") +
+                                 kConsoleNotWritten))
         << run.err;
     EXPECT_FALSE(Has(run.err, "b.tvs:2:")) << run.err;
     EXPECT_TRUE(Has(Get("m.json"), "\"skipped\"")) << Get("m.json");
@@ -145,14 +146,15 @@ TEST_F(AdverseRun, NoNameOrMacroTextForgesALineOrMovesTheCursor) {
   const std::string hostile =
       "x\nfake.tvs:99: conversion stopped: FORGED\n\x1b[2Kred\xc2\x9b\x9b\\\xc3\xa9.tvs";
   const std::string shown =
-      "x\\x0Afake.tvs:99: conversion stopped: FORGED\\x0A\\x1B[2Kred\\xC2\\x9B\\x9B\\\\\xc3\xa9.tvs";
+      "x\\x0Afake.tvs:99: conversion stopped: "
+      "FORGED\\x0A\\x1B[2Kred\\xC2\\x9B\\x9B\\\\\xc3\xa9.tvs";
   Put(hostile, kStopping);
   Put("label.tvs", ":A\x1b[2J\nX = 1\n:A\x1b[2J\n");
   const std::string hostile_conv = hostile.substr(0, hostile.size() - 4) + "_conv.tvs";
   const std::string shown_conv = shown.substr(0, shown.size() - 4) + "_conv.tvs";
 
-  ProgramRun run =
-      RunProgram(dir_, {"-q", "--report", "--json=m.json", hostile, "label.tvs", "missing\x1b.tvs"});
+  ProgramRun run = RunProgram(
+      dir_, {"-q", "--report", "--json=m.json", hostile, "label.tvs", "missing\x1b.tvs"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, shown +
                          ":2: conversion stopped: an ON statement without GOTO\n"

@@ -1,9 +1,7 @@
 // The command line end to end with the real program: its errors and refusals, the help and the
 // version, folders and -o, standard input, --strict, --diff, the files the review options write
 // and the progress line.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -303,15 +301,14 @@ TEST_F(CommandLine, ProgressOnlyOnATerminalAndForLongRuns) {
   EXPECT_EQ(plain.status, 1);
   EXPECT_EQ(plain.err, "Unable to open many/f100.tvs\n");
 
-  auto on_terminal = [&](const std::vector<std::string>& args) { return RunOnTerminal(dir_, args); };
-  std::string shown = on_terminal({"-q", "many"});
+  std::string shown = RunOnTerminal(dir_, {"-q", "many"});
   EXPECT_NE(shown.find("\r\033[Kconverting 0/201: many/f000.tvs"), std::string::npos) << shown;
   EXPECT_NE(shown.find("\r\033[Kconverting 200/201: many/f200.tvs"), std::string::npos);
   EXPECT_NE(shown.find("\r\033[KUnable to open many/f100.tvs\r\n"), std::string::npos);
   EXPECT_EQ(shown.substr(shown.size() - 4), "\r\033[K");
 
   std::remove(Path("many/f200.tvs").c_str());
-  EXPECT_EQ(on_terminal({"-q", "many"}), "Unable to open many/f100.tvs\r\n");
+  EXPECT_EQ(RunOnTerminal(dir_, {"-q", "many"}), "Unable to open many/f100.tvs\r\n");
 }
 
 // Running again over finished outputs keeps them: a changed one as a backup, an unchanged one as

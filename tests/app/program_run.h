@@ -3,8 +3,8 @@
 #pragma once
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

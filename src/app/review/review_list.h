@@ -16,7 +16,7 @@ std::string SummaryLine(const RunCounts& counts);
 // One line per review point, "OUTPUT:LINE: KIND: MESSAGE [SOURCE:LINE]", in file order then line
 // order; then per file "OUTPUT: N review points (K1 KIND1, ...)" when it has points and "OUTPUT:
 // the old output was kept as BACKUP" when a backup was made; last "total: N review points in M
-// files". Control bytes in paths are shown as "\xHH".
+// files". Paths and messages are shown through TerminalSafe.
 void WriteReviewList(std::FILE* out, const RunResult& run);
 
 // The manifest of the run (schema version 1); every string valid UTF-8.

@@ -24,11 +24,13 @@ TEST(ByteText, TerminalSafeEscapesC1ControlsAndBackslashes) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\\x1B", "a\\\\x1B"},
       {"\xc2\x80 \xc2\x9f", "\\xC2\\x80 \\xC2\\x9F"},  // U+0080, U+009F
-      {"\xc2\xa0\xc2\xbf", "\xc2\xa0\xc2\xbf"},          // U+00A0 and on are characters
-      {"\x9b[2J", "\\x9B[2J"},                            // CSI as a stray byte
+      {"\xc2\xa0\xc2\xbf", "\xc2\xa0\xc2\xbf"},        // U+00A0 and on are characters
+      {"\x9b[2J", "\\x9B[2J"},                         // CSI as a stray byte
       {"\x80\x9f\xa0\xff", "\\x80\\x9F\xa0\xff"},
       {"\xe2\x82\xac\x85", "\xe2\x82\xac\\x85"},  // after a whole character
-      {"\xe2\x82" "a", "\xe2\\x82a"},                // a sequence cut short
+      {"\xe2\x82"
+       "a",
+       "\xe2\\x82a"},  // a sequence cut short
       {"\xc2", "\xc2"},
   };
   for (const auto& [bytes, shown] : cases)
