@@ -360,7 +360,7 @@ int RunMain(int argc, char** argv) {
   if (console_failed && !result.console_failed) WriteReportLine(stderr, kConsoleNotWritten);
   if (!options.quiet) WriteSummary(result.counts);
   int status = ExitStatusOf(result, EscapePending(run), options.strict);
-  // A standard error that could not be written kept no report from the user.
+  // Reports that standard error did not take never reached the user: the run cannot pass as clean.
   bool failed = !written || !list.unreadable.empty() || console_failed || std::ferror(stderr);
   if (failed && (status == kExitConverted || status == kExitStrict)) return kExitFileFailed;
   return status;
