@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "app/interrupt.h"
-#include "app/paths.h"
 
 namespace {
 
@@ -54,11 +53,12 @@ struct OpenFd {
   OpenFd& operator=(const OpenFd&) = delete;
 };
 
-// Reads up to `size` bytes, fewer only at the end of the file; -1 on a read error.
-ssize_t ReadChunk(int fd, char* bytes, size_t size) {
+// Reads up to `size` bytes from `offset` on, fewer only at the end of the file; -1 on a read
+// error. The descriptor's own position stays, so one open file can be read more than once.
+ssize_t ReadChunk(int fd, off_t offset, char* bytes, size_t size) {
   size_t got = 0;
   while (got < size) {
-    ssize_t n = read(fd, bytes + got, size - got);
+    ssize_t n = pread(fd, bytes + got, size - got, offset + static_cast<off_t>(got));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -82,22 +82,29 @@ bool WriteAll(int fd, const char* bytes, size_t size) {
   return true;
 }
 
-// True when both files hold the same bytes; false when they differ or either cannot be read.
-bool SameBytes(const std::string& a, const std::string& b) {
-  OpenFd fa(open(a.c_str(), O_RDONLY | O_CLOEXEC));
-  OpenFd fb(open(b.c_str(), O_RDONLY | O_CLOEXEC));
+// True when both open files hold the same bytes; false when they differ or either cannot be read.
+bool SameBytes(int a, int b) {
   struct stat sa, sb;
-  if (fa.fd < 0 || fb.fd < 0 || fstat(fa.fd, &sa) != 0 || fstat(fb.fd, &sb) != 0 ||
-      sa.st_size != sb.st_size)
+  if (a < 0 || b < 0 || fstat(a, &sa) != 0 || fstat(b, &sb) != 0 || sa.st_size != sb.st_size)
     return false;
   std::vector<char> chunk_a(kChunkSize), chunk_b(kChunkSize);
-  for (;;) {
-    ssize_t na = ReadChunk(fa.fd, chunk_a.data(), kChunkSize);
-    ssize_t nb = ReadChunk(fb.fd, chunk_b.data(), kChunkSize);
+  for (off_t offset = 0;; offset += static_cast<off_t>(kChunkSize)) {
+    ssize_t na = ReadChunk(a, offset, chunk_a.data(), kChunkSize);
+    ssize_t nb = ReadChunk(b, offset, chunk_b.data(), kChunkSize);
     if (na < 0 || na != nb) return false;
     if (na == 0) return true;
     if (std::memcmp(chunk_a.data(), chunk_b.data(), static_cast<size_t>(na)) != 0) return false;
   }
+}
+
+bool SameId(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when `path` names the file `st` describes.
+bool IsFile(const std::string& path, const struct stat& st) {
+  struct stat there;
+  return lstat(path.c_str(), &there) == 0 && SameId(there, st);
 }
 
 struct DirCloser {
@@ -113,15 +120,21 @@ bool IsKeptIntact(const std::string& path, const KeptFiles* keep_intact) {
                             std::make_pair(st.st_dev, st.st_ino));
 }
 
-// "dir/name.~N~" with N one more than the largest number such a backup of `target` has (1 when
-// there is none), as GNU tools number them; empty when the directory cannot be listed or the
-// numbers have run out.
-std::string NumberedBackupPath(const std::string& target) {
+// The names a numbered backup of an output may take: "dir/name.~N~" with N one more than the
+// largest number such a backup has (1 when there is none), as GNU tools number them; empty when the
+// directory cannot be listed or the numbers have run out. `latest` is that largest one, empty when
+// there is none.
+struct NumberedBackups {
+  std::string next;
+  std::string latest;
+};
+
+NumberedBackups NumberedBackupPaths(const std::string& target) {
   size_t name_start = target.rfind('/') + 1;  // 0 when there is no directory part
   std::string prefix = target.substr(name_start) + ".~";
   std::string directory = name_start == 0 ? "." : target.substr(0, name_start);
   std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-  if (!dir) return "";
+  if (!dir) return {};
   unsigned long largest = 0;
   while (const dirent* entry = readdir(dir.get())) {
     std::string_view name = entry->d_name;
@@ -133,8 +146,10 @@ std::string NumberedBackupPath(const std::string& target) {
     if (error == std::errc() && end == digits.data() + digits.size())
       largest = std::max(largest, number);
   }
-  if (largest == ULONG_MAX) return "";
-  return target + ".~" + std::to_string(largest + 1) + "~";
+  NumberedBackups backups;
+  if (largest > 0) backups.latest = target + ".~" + std::to_string(largest) + "~";
+  if (largest < ULONG_MAX) backups.next = target + ".~" + std::to_string(largest + 1) + "~";
+  return backups;
 }
 
 // A backup never takes the place of a source: when its name is one of `keep_intact`, or names
@@ -158,16 +173,18 @@ bool LinkImpossible(int error) {
 
 enum class Made { kDone, kNameTaken, kFailed };
 
-// A copy of `from` (described by `old`) at the new file `to`, with its permission bits and times.
-Made CopyFile(const std::string& from, const struct stat& old, const std::string& to) {
-  OpenFd in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.fd < 0) return Made::kFailed;
+// A copy of the open file `from` (described by `old`) at the new file `to`, with its permission
+// bits and times.
+Made CopyFile(int from, const struct stat& old, const std::string& to) {
   OpenFd copy(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (copy.fd < 0) return errno == EEXIST ? Made::kNameTaken : Made::kFailed;
   std::vector<char> chunk(kChunkSize);
   bool copied = fchmod(copy.fd, old.st_mode & 07777) == 0;
-  for (ssize_t n; copied && (n = ReadChunk(in.fd, chunk.data(), kChunkSize)) != 0;)
+  off_t offset = 0;
+  for (ssize_t n; copied && (n = ReadChunk(from, offset, chunk.data(), kChunkSize)) != 0;) {
     copied = n > 0 && WriteAll(copy.fd, chunk.data(), static_cast<size_t>(n));
+    offset += n;
+  }
   const struct timespec times[2] = {old.st_atim, old.st_mtim};
   copied = copied && futimens(copy.fd, times) == 0;
   copied = close(copy.fd) == 0 && copied;
@@ -177,41 +194,136 @@ Made CopyFile(const std::string& from, const struct stat& old, const std::string
   return Made::kFailed;
 }
 
-// Keeps `target` (described by `old`) as `backup`: a hard link to it, or a copy where no link can
+// The output as it was compared: open, and what it is on disk.
+struct OldOutput {
+  int fd;
+  struct stat st;
+};
+
+enum class Kept {
+  kDone,
+  kMoved,  // the output's name no longer holds the file compared: compare again
+  kFailed,
+};
+
+// Keeps `old`, the file at `target`, as `backup`: a hard link to it, or a copy where no link can
 // be made, first under a temporary name beside it and then renamed, so that an older backup there
-// is only ever replaced by a complete one.
-bool MakeBackup(const std::string& target, const struct stat& old, const std::string& backup) {
-  // A backup that is the old output itself (a second hard link) holds the old text already.
-  if (SameFile(backup, target)) return true;
+// is only ever replaced by a complete one. The link is made by name, so it is kept only when it is
+// the file compared: another run may have renamed its conversion over the output since.
+Kept MakeBackup(const std::string& target, const OldOutput& old, const std::string& backup) {
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
     std::string temp = TempPathFor(backup, attempt);
-    Made made = Made::kDone;
-    if (link(target.c_str(), temp.c_str()) != 0) {
-      if (errno == EEXIST) continue;
-      made = LinkImpossible(errno) ? CopyFile(target, old, temp) : Made::kFailed;
+    if (link(target.c_str(), temp.c_str()) == 0) {
+      if (!IsFile(temp, old.st)) {
+        unlink(temp.c_str());
+        return Kept::kMoved;
+      }
+    } else if (errno == EEXIST) {
+      continue;
+    } else if (!LinkImpossible(errno)) {
+      return Kept::kFailed;
+    } else if (Made made = CopyFile(old.fd, old.st, temp); made != Made::kDone) {
+      if (made == Made::kNameTaken) continue;
+      return Kept::kFailed;
     }
-    if (made == Made::kNameTaken) continue;
-    if (made == Made::kFailed) return false;
-    if (rename(temp.c_str(), backup.c_str()) == 0) return true;
+    bool renamed = rename(temp.c_str(), backup.c_str()) == 0;
+    // Renaming one link of a file over another (a backup another run made of the same old output)
+    // does nothing and succeeds: the temporary name stays unless it is removed.
     unlink(temp.c_str());
-    return false;
+    return renamed ? Kept::kDone : Kept::kFailed;
   }
-  return false;
+  return Kept::kFailed;
 }
 
-// Keeps the old output (described by `old`) as `mode` asks, then puts the new text in its place.
-// `made_backup` receives the backup, once it is complete.
-CommitFailure ReplaceOutput(const OutputFile& out, const struct stat& old, BackupMode mode,
+// The output for comparing, even one the user may write but not read (it is then never the same
+// as the new text); something put there that is no file does not keep the open waiting. -1 with
+// errno ENOENT when there is none.
+int OpenOldOutput(const std::string& target) {
+  int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = open(target.c_str(), O_PATH | O_CLOEXEC);
+  return fd;
+}
+
+// How often an output is compared again because another run put a new file at its name after
+// it was compared; each time that run has finished its own backup and rename.
+constexpr int kCompareAttempts = 100;
+
+// Puts the temporary file in the output's place, the old output kept first as `mode` asks, unless
+// the output holds the new text already. `renamed` tells whether the temporary file took the
+// output's place; `made_backup` receives the backup, once it is complete.
+CommitFailure ReplaceOutput(const OutputFile& out, BackupMode mode, bool& renamed,
                             std::string& made_backup) {
-  if (mode != BackupMode::kNone) {
-    std::string backup =
-        mode == BackupMode::kSimple ? out.target + ".bak" : NumberedBackupPath(out.target);
-    if (backup.empty() || !MayHoldBackup(backup, out.keep_intact)) return CommitFailure::kRefused;
-    if (!MakeBackup(out.target, old, backup)) return CommitFailure::kNotWritten;
-    made_backup = backup;
+  OpenFd text(open(out.temp.c_str(), O_RDONLY | O_CLOEXEC));
+  for (int attempt = 0; attempt < kCompareAttempts; ++attempt) {
+    OpenFd old_fd(OpenOldOutput(out.target));
+    OldOutput old{old_fd.fd, {}};
+    if (old.fd < 0 && errno != ENOENT) return CommitFailure::kNotWritten;
+    bool replaces = old.fd >= 0;
+    if (replaces && (fstat(old.fd, &old.st) != 0 || !S_ISREG(old.st.st_mode)))
+      return CommitFailure::kNotWritten;
+    // An output that holds the new text already keeps its time, and gets no backup.
+    if (replaces && SameBytes(text.fd, old.fd)) return CommitFailure::kNone;
+    // Ctrl-C waits until the backup and the rename are done: the second press could remove the
+    // output's temporary file, but not the backup's.
+    InterruptsHeld held;
+    if (replaces && mode != BackupMode::kNone) {
+      std::string backup = out.target + ".bak";
+      bool kept = false;  // the backup's name holds the old output already, as a second link
+      if (mode == BackupMode::kNumbered) {
+        NumberedBackups backups = NumberedBackupPaths(out.target);
+        kept = !backups.latest.empty() && IsFile(backups.latest, old.st);
+        backup = kept ? backups.latest : backups.next;
+      } else {
+        kept = IsFile(backup, old.st);
+      }
+      if (!kept) {
+        if (backup.empty() || !MayHoldBackup(backup, out.keep_intact))
+          return CommitFailure::kRefused;
+        Kept made = MakeBackup(out.target, old, backup);
+        if (made == Kept::kMoved) continue;
+        if (made == Kept::kFailed) return CommitFailure::kNotWritten;
+      }
+      made_backup = backup;
+    }
+    renamed = rename(out.temp.c_str(), out.target.c_str()) == 0;
+    return renamed ? CommitFailure::kNone : CommitFailure::kNotWritten;
   }
-  return rename(out.temp.c_str(), out.target.c_str()) == 0 ? CommitFailure::kNone
-                                                           : CommitFailure::kNotWritten;
+  return CommitFailure::kNotWritten;
+}
+
+// Puts the temporary file at the output's name only where nothing is. It is linked there, which
+// fails when another run has put a file there meanwhile; it is renamed only over a link to nothing
+// or on a file system without hard links.
+CommitFailure PlaceNewOutput(const OutputFile& out, bool& renamed) {
+  InterruptsHeld held;
+  struct stat st;
+  if (stat(out.target.c_str(), &st) == 0) return CommitFailure::kKept;
+  if (link(out.temp.c_str(), out.target.c_str()) == 0) return CommitFailure::kNone;
+  if (errno == EEXIST && stat(out.target.c_str(), &st) == 0) return CommitFailure::kKept;
+  renamed = rename(out.temp.c_str(), out.target.c_str()) == 0;
+  return renamed ? CommitFailure::kNone : CommitFailure::kNotWritten;
+}
+
+// Closes the temporary file and, when its text is complete, lets `place` put it where it goes
+// (`place` returns why it did not, and sets its flag when it renamed the temporary file); then
+// removes the temporary file unless it was renamed.
+template <typename Place>
+CommitFailure Commit(OutputFile& out, bool complete, Place place) {
+  if (out.temp.empty()) return CommitFailure::kNotWritten;
+  bool closed = std::fclose(out.file) == 0;
+  out.file = nullptr;
+  CommitFailure result = complete && closed ? CommitFailure::kNone : CommitFailure::kNotWritten;
+  if (result == CommitFailure::kNone && IsKeptIntact(out.target, out.keep_intact))
+    result = CommitFailure::kRefused;
+  bool renamed = false;
+  if (result == CommitFailure::kNone) result = place(renamed);
+  {
+    InterruptsHeld held;
+    if (!renamed) unlink(out.temp.c_str());
+    ClearInterruptCleanup();
+  }
+  out.temp.clear();
+  return result;
 }
 
 }  // namespace
@@ -266,33 +378,18 @@ bool OpenOutput(OutputFile& out, const std::string& output_path) {
 
 bool CommitOutput(OutputFile& out, bool complete, BackupMode backup, std::string* backup_path,
                   CommitFailure* failure) {
-  if (backup_path) backup_path->clear();
-  if (failure) *failure = CommitFailure::kNotWritten;
-  if (out.temp.empty()) return false;
-  bool closed = std::fclose(out.file) == 0;
-  out.file = nullptr;
-  CommitFailure result = complete && closed ? CommitFailure::kNone : CommitFailure::kNotWritten;
-  if (result == CommitFailure::kNone && IsKeptIntact(out.target, out.keep_intact))
-    result = CommitFailure::kRefused;
-  struct stat old;
-  bool replaces = stat(out.target.c_str(), &old) == 0;
-  // An output that holds the new text already keeps its time, and gets no backup.
-  bool unchanged = result == CommitFailure::kNone && replaces && SameBytes(out.temp, out.target);
   std::string made_backup;
-  bool renamed = false;
-  {
-    // Ctrl-C waits until the backup and the rename are done: the second press could remove the
-    // output's temporary file, but not the backup's.
-    InterruptsHeld held;
-    if (result == CommitFailure::kNone && !unchanged) {
-      result = ReplaceOutput(out, old, replaces ? backup : BackupMode::kNone, made_backup);
-      renamed = result == CommitFailure::kNone;
-    }
-    if (!renamed) unlink(out.temp.c_str());
-    ClearInterruptCleanup();
-  }
-  out.temp.clear();
-  if (backup_path) *backup_path = made_backup;
+  CommitFailure result = Commit(out, complete, [&](bool& renamed) {
+    return ReplaceOutput(out, backup, renamed, made_backup);
+  });
+  if (backup_path) *backup_path = result == CommitFailure::kNone ? made_backup : "";
+  if (failure) *failure = result;
+  return result == CommitFailure::kNone;
+}
+
+bool CommitNewOutput(OutputFile& out, bool complete, CommitFailure* failure) {
+  CommitFailure result =
+      Commit(out, complete, [&](bool& renamed) { return PlaceNewOutput(out, renamed); });
   if (failure) *failure = result;
   return result == CommitFailure::kNone;
 }

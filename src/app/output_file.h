@@ -2,7 +2,8 @@
 // temporary file beside the output, which takes the output's place only once it was written and
 // closed completely. A crash, a full disk or a kill leaves the old output as it was. An old output
 // that differs from the new text is kept as a backup first; one that holds the new text already
-// is left alone.
+// is left alone. Two runs over the same outputs at once lose nothing either: the old output is
+// compared and backed up as one open file, whatever the other run renames over its name meanwhile.
 #pragma once
 
 #include <sys/types.h>
@@ -52,6 +53,7 @@ enum class BackupMode {
 enum class CommitFailure {
   kNone,        // the output holds the new text
   kNotWritten,  // the text is incomplete, or closing, backing up or renaming failed
+  kKept,        // CommitNewOutput found an output there, and left it as it was
   // The output or its backup would replace one of `keep_intact`, or the backup's name is taken
   // by something this run may not replace (a directory, a file the user may not write): the
   // caller reports it as an output that cannot be opened.
@@ -62,11 +64,17 @@ enum class CommitFailure {
 // it in the output's place. True when the output holds the new text: replaced, or left untouched
 // (time included, no backup) because it already held exactly these bytes. Before an output that
 // differs is replaced, it is kept as `backup` asks, beside the file `target` names; the backup is
-// complete before the old output goes, and at every moment the output's name holds the old text
-// or the new one. False when the output was not replaced, with `failure` saying why. No temporary
-// file remains either way. `backup_path` receives the backup made, empty when none was made.
+// complete before the old output goes, it is the very file that was compared (another run may
+// rename its own conversion over the output meanwhile: the output is then compared again), and at
+// every moment the output's name holds the old text or a new one. False when the output was not
+// replaced, with `failure` saying why. No temporary file remains either way, of the output or of
+// its backup. `backup_path` receives the backup made, empty when none was made.
 bool CommitOutput(OutputFile& out, bool complete, BackupMode backup = BackupMode::kNone,
                   std::string* backup_path = nullptr, CommitFailure* failure = nullptr);
+
+// As CommitOutput, for a text that may only stand where no output is: an output there, or one
+// another run puts there meanwhile, stays as it was (failure kKept) and the temporary file goes.
+bool CommitNewOutput(OutputFile& out, bool complete, CommitFailure* failure = nullptr);
 
 // Closes and removes the temporary file, if one is open; the output stays as it was.
 void DiscardOutput(OutputFile& out);
