@@ -83,6 +83,27 @@ bool WriteAll(std::FILE* file, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
+// A file whose conversion was not written has nothing to show or to review.
+void DropConversion(FileResult& result) {
+  result.record = FileRecord{};
+  result.source_text = {};
+  result.output_text = {};
+  result.line_map = {};
+}
+
+// An interrupted conversion that left the old output as it was: where and why it stopped, and
+// nothing else of it.
+void KeepOldOutput(FileResult& result) {
+  FileRecord stop;
+  stop.outcome = result.record.outcome;
+  stop.stop_line = result.record.stop_line;
+  stop.stop_reason = std::move(result.record.stop_reason);
+  DropConversion(result);
+  result.record = std::move(stop);
+  result.output_kept = true;
+  result.status = FileStatus::kInterrupted;
+}
+
 // Opens the output of `file`, creating the folders it goes into; false when it cannot be.
 bool OpenFileOutput(OutputFile& out, const KeptFiles& kept, const PlannedFile& file) {
   // An output that is the source itself (through a link) would destroy the source.
@@ -139,8 +160,7 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   // stands.
   if (SourceChanged(bytes)) {
     DiscardOutput(out_file);
-    result.record = FileRecord{};
-    result.source_text = {};
+    DropConversion(result);
     Report(reporter, kNotOpened, planned.source.c_str());
     return;
   }
@@ -150,11 +170,20 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     result.line_map = LineMap(out);
   }
   if (settings.write_outputs) {
+    // Half a conversion never replaces an output, which may hold days of work by hand; it stands
+    // only where there was none.
+    bool interrupted = result.record.outcome == FileOutcome::kInterrupted;
     CommitFailure failure = CommitFailure::kNone;
-    bool written =
-        to_console ? std::fflush(settings.console) == 0 && !out.failed
-                   : CommitOutput(out_file, !out.failed, settings.backup, &result.backup, &failure);
+    bool written = to_console    ? std::fflush(settings.console) == 0 && !out.failed
+                   : interrupted ? CommitNewOutput(out_file, !out.failed, &failure)
+                                 : CommitOutput(out_file, !out.failed, settings.backup,
+                                                &result.backup, &failure);
+    if (!written && failure == CommitFailure::kKept) {
+      KeepOldOutput(result);
+      return;
+    }
     if (!written) {
+      DropConversion(result);
       // A backup that would replace a source, a folder or a file the user may not write: the
       // output is refused as one that cannot be created. A standard output that fails is
       // reported by the run, which ends with this file.

@@ -11,8 +11,8 @@
 enum class FileStatus {
   kConverted,    // to the end of the source (tips, review points and keep-going notes included)
   kStopped,      // a statement ended the conversion; the rest is commented out
-  kInterrupted,  // Ctrl-C during this file; the rest is commented out
-  kFailed,       // the source or its output could not be opened or written
+  kInterrupted,  // Ctrl-C during this file; the rest is commented out, or the old output kept
+  kFailed,       // the source or its output could not be opened or written; no review points
   kSkipped,      // not attempted: the run was interrupted before it
 };
 constexpr int kFileStatusCount = 5;  // the statuses above
@@ -26,6 +26,8 @@ struct FileResult {
   FileStatus status = FileStatus::kSkipped;
   FileRecord record;   // how the conversion ended and its review points
   std::string backup;  // the backup made of the old output, empty when none was made
+  // Interrupted where an output existed: that output stays as it was and nothing was written.
+  bool output_kept = false;
   // Kept only when the diff or the review page needs them: the source as read, the converted
   // text as written (in the source's line-end convention), and for each output line the source
   // line of the statement that wrote it.

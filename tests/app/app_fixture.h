@@ -40,10 +40,10 @@ class ScratchDir : public ::testing::Test {
     return bytes;
   }
   bool Exists(const std::string& name) const { return access(Path(name).c_str(), F_OK) == 0; }
-  // Every name in the directory, sorted: shows a temporary file left behind.
-  std::vector<std::string> Entries() const {
+  // Every name in the directory (or in its `folder`), sorted: shows a temporary file left behind.
+  std::vector<std::string> Entries(const std::string& folder = "") const {
     std::vector<std::string> names;
-    DIR* dir = opendir(dir_.c_str());
+    DIR* dir = opendir(folder.empty() ? dir_.c_str() : Path(folder).c_str());
     if (!dir) return names;
     while (dirent* entry = readdir(dir)) {
       std::string name = entry->d_name;

@@ -69,6 +69,17 @@ TEST_F(OutputFileTest, EditedOutputIsKeptAsBakWhichTheNextRunReplaces) {
   EXPECT_EQ(Get("x_conv.tvs"), "x = 3\n");
   EXPECT_EQ(Get("x_conv.tvs.bak"), "x = 2\n");
   EXPECT_EQ(Entries(), (Names{"x_conv.tvs", "x_conv.tvs.bak"}));
+
+  // A .bak that is a symbolic link to the output would show the new text: a backup replaces it.
+  ASSERT_EQ(std::remove(Path("x_conv.tvs.bak").c_str()), 0);
+  ASSERT_EQ(symlink("x_conv.tvs", Path("x_conv.tvs.bak").c_str()), 0);
+  EXPECT_TRUE(Convert("x_conv.tvs", "x = 4\n", BackupMode::kSimple));
+  EXPECT_EQ(Get("x_conv.tvs"), "x = 4\n");
+  EXPECT_EQ(Get("x_conv.tvs.bak"), "x = 3\n");
+  struct stat st;
+  ASSERT_EQ(lstat(Path("x_conv.tvs.bak").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(Entries(), (Names{"x_conv.tvs", "x_conv.tvs.bak"}));
 }
 
 // Equal sizes, and texts longer than one piece of the comparison, differing only at the end.

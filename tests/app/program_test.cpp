@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -52,10 +53,13 @@ class ProgramTest : public ScratchDir {
     ScratchDir::TearDown();
   }
 
-  // Starts the program on `names` inside the scratch directory, standard error kept. An output
-  // replaced is kept as no backup, so the folder holds only what these tests look for.
-  void Start(std::initializer_list<std::string> names) {
-    std::vector<std::string> args = {TVSLCONV_EXECUTABLE, "--no-backup"};
+  // Starts the program with `options` on `names` inside the scratch directory, standard error
+  // kept. By default an output replaced is kept as no backup, so the folder holds only what these
+  // tests look for.
+  void Start(std::initializer_list<std::string> names,
+             const std::vector<std::string>& options = {"--no-backup"}) {
+    std::vector<std::string> args = {TVSLCONV_EXECUTABLE};
+    args.insert(args.end(), options.begin(), options.end());
     for (const std::string& name : names) args.push_back(Path(name));
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -145,23 +149,62 @@ TEST_F(ProgramTest, SecondCtrlCEndsAtOnceAndRemovesTheTemporaryOutput) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
 
-TEST_F(ProgramTest, FirstCtrlCCompletesTheFileAndConvertsNoMore) {
-  MakeFifo("a.tvs");
-  Put("a_conv.tvs", "old conversion\n");
-  Put("b.tvs", "y = 2\n");
-  Put("b_conv.tvs", "finished by hand\n");
-  ASSERT_NO_FATAL_FAILURE(Start({"a.tvs", "b.tvs"}));
-  ASSERT_NO_FATAL_FAILURE(WaitInsideFile("a.tvs", 4));
-  ASSERT_EQ(kill(pid_, SIGINT), 0);
-  ASSERT_TRUE(SignalTaken(SIGINT));
-  ASSERT_EQ(write(fifo_writer_, "x = 1\n", 6), 6);
-  close(fifo_writer_);
-  fifo_writer_ = -1;
-  int status = WaitForEnd();
-  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
-  EXPECT_EQ(WEXITSTATUS(status), 130);
-  EXPECT_NE(Get("a_conv.tvs"), "old conversion\n");  // replaced by the interrupted conversion
-  EXPECT_EQ(Get("b_conv.tvs"), "finished by hand\n");
-  EXPECT_EQ(Stderr().find("Unable"), std::string::npos) << Stderr();
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs", "a_conv.tvs", "b.tvs", "b_conv.tvs"}));
+// The first Ctrl-C ends the file in hand before its next statement, and no further file is
+// converted. Half a conversion never replaces an output, with a backup or without: the output
+// stays as it was, the temporary file goes, and the manifest has the file interrupted with no
+// output and no review points. Where there was no output, the half conversion is written with its
+// note.
+TEST_F(ProgramTest, FirstCtrlCEndsTheFileAndReplacesNoOutput) {
+  const struct {
+    const char* backup;
+    bool output_existed;
+  } cases[] = {
+      {"--no-backup", true},  {"--backup", true},  {"--backup=numbered", true},
+      {"--no-backup", false}, {"--backup", false},
+  };
+  using Names = std::vector<std::string>;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.backup << (c.output_existed ? ", output there" : ""));
+    for (const std::string& name : Entries()) std::remove(Path(name).c_str());
+    MakeFifo("a.tvs");
+    if (c.output_existed) Put("a_conv.tvs", "finished by hand\n");
+    Put("b.tvs", "y = 2\n");
+    Put("b_conv.tvs", "finished by hand\n");
+    ASSERT_NO_FATAL_FAILURE(Start({"a.tvs", "b.tvs"}, {c.backup, "--json=" + Path("run.json")}));
+    ASSERT_NO_FATAL_FAILURE(WaitInsideFile("a.tvs", Entries().size()));
+    ASSERT_EQ(kill(pid_, SIGINT), 0);
+    ASSERT_TRUE(SignalTaken(SIGINT));
+    ASSERT_EQ(write(fifo_writer_, "x = 1\n", 6), 6);
+    close(fifo_writer_);
+    fifo_writer_ = -1;
+    int status = WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    std::string err = Stderr();
+    std::fclose(stderr_);
+    stderr_ = nullptr;
+    EXPECT_EQ(err.find("Unable"), std::string::npos) << err;
+    EXPECT_EQ(Get("b_conv.tvs"), "finished by hand\n");
+    EXPECT_EQ(Entries(), (Names{"a.tvs", "a_conv.tvs", "b.tvs", "b_conv.tvs", "run.json"}));
+
+    nlohmann::json manifest = nlohmann::json::parse(Get("run.json"));
+    const nlohmann::json& a = manifest["files"][0];
+    EXPECT_EQ(a["status"], "interrupted");
+    EXPECT_EQ(a["stop"]["reason"], "the conversion was interrupted");
+    EXPECT_EQ(manifest["files"][1]["status"], "skipped");
+    if (c.output_existed) {
+      EXPECT_EQ(Get("a_conv.tvs"), "finished by hand\n");
+      EXPECT_EQ(a["output"], nullptr);
+      EXPECT_EQ(a["review"], nlohmann::json::array());
+      EXPECT_EQ(manifest["totals"]["review_points"], 0);
+    } else {
+      EXPECT_NE(Get("a_conv.tvs")
+                    .find("The conversion of this file stopped here: the conversion "
+                          "was interrupted."),
+                std::string::npos)
+          << Get("a_conv.tvs");
+      EXPECT_EQ(a["output"], Path("a_conv.tvs"));
+      EXPECT_NE(a["review"], nlohmann::json::array());
+    }
+  }
 }

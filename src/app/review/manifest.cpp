@@ -43,7 +43,10 @@ Json KindCountsJson(const KindCounts& counts) {
 Json FileJson(const FileResult& file, const KindCounts& counts) {
   Json object = Json::object();
   PutText(object, "source", file.source);
-  PutText(object, "output", file.output);
+  if (file.output_kept)
+    object["output"] = nullptr;  // nothing was written: the old output stays as it was
+  else
+    PutText(object, "output", file.output);
   object["status"] = FileStatusName(file.status);
   if (file.record.outcome == FileOutcome::kConverted) {
     object["stop"] = nullptr;

@@ -53,9 +53,10 @@ bool NotConverted(const FileResult& file) {
   return file.status == FileStatus::kFailed || file.status == FileStatus::kSkipped;
 }
 
-// A file with a view: its texts were kept and it was converted, to its end or not.
+// A file with a view: its texts were kept and it was converted, to its end or not, into its
+// output.
 bool HasView(const FileResult& file) {
-  return !NotConverted(file);
+  return !NotConverted(file) && !file.output_kept;
 }
 
 const char* KindName(int kind) {
@@ -418,7 +419,8 @@ void AppendFileSection(std::string& page, size_t index, const FileResult& file,
     AppendNumber(page, file.record.stop_line);
     page += ":</span> ";
     AppendText(page, file.record.stop_reason);
-    page += ". The rest of the source follows commented out.</p>\n";
+    page += file.output_kept ? ". The old output was left as it was.</p>\n"
+                             : ". The rest of the source follows commented out.</p>\n";
   }
   if (!file.backup.empty()) {
     page += "<p class=\"meta\">The old output was kept as <span class=\"path\">";
