@@ -132,6 +132,33 @@ TEST_F(OutputFileTest, WithoutBackupOrWithAnIncompleteTextNoBackupIsWritten) {
   EXPECT_EQ(Entries(), (Names{"x_conv.tvs"}));
 }
 
+// A text that may only stand where no output is: an output there stays as it was, without a
+// backup; a new one is written, also where a link to nothing stands.
+TEST_F(OutputFileTest, NewOutputOnlyWhereNoneIs) {
+  auto commit_new = [&](const std::string& text) {
+    OutputFile out;
+    if (!OpenOutput(out, Path("x_conv.tvs"))) return false;
+    std::fwrite(text.data(), 1, text.size(), out.file);
+    return CommitNewOutput(out, true, &failure_);
+  };
+  Put("x_conv.tvs", "finished by hand\n");
+  EXPECT_FALSE(commit_new("x = 1\n"));
+  EXPECT_EQ(failure_, CommitFailure::kKept);
+  EXPECT_EQ(Get("x_conv.tvs"), "finished by hand\n");
+  EXPECT_EQ(Entries(), (Names{"x_conv.tvs"}));
+
+  for (bool dangling : {false, true}) {
+    ASSERT_EQ(std::remove(Path("x_conv.tvs").c_str()), 0);
+    if (dangling) {
+      ASSERT_EQ(symlink("nowhere", Path("x_conv.tvs").c_str()), 0);
+    }
+    EXPECT_TRUE(commit_new("x = 2\n")) << dangling;
+    EXPECT_EQ(Get("x_conv.tvs"), "x = 2\n");
+    EXPECT_EQ(Stat("x_conv.tvs").st_nlink, 1u);
+    EXPECT_EQ(Entries(), (Names{"x_conv.tvs"}));
+  }
+}
+
 TEST_F(OutputFileTest, NumberedBackupsKeepEveryVersion) {
   for (const char* text : {"x = 1\n", "x = 2\n", "x = 3\n"})
     EXPECT_TRUE(Convert("x_conv.tvs", text, BackupMode::kNumbered));

@@ -291,6 +291,27 @@ TEST(ReviewPage, SummaryAndTableCountTheRunsFilesAndPoints) {
   EXPECT_EQ(Occurrences(page, "<noscript>"), 5);  // the views' heading and each of four views
 }
 
+// Ctrl-C in a file whose old output stayed as it was: the page says where it stopped, and shows
+// no view of a text that was never written.
+TEST(ReviewPage, InterruptedFileThatKeptItsOldOutputHasNoView) {
+  RunResult run;
+  FileResult kept;
+  kept.source = "i.tvs";
+  kept.output = "i_conv.tvs";
+  kept.status = FileStatus::kInterrupted;
+  kept.record.outcome = FileOutcome::kInterrupted;
+  kept.record.stop_line = 3;
+  kept.record.stop_reason = "the conversion was interrupted";
+  kept.source_text = "x = 1\ny = 2\nz = 3\n";
+  kept.output_kept = true;
+  run.files.push_back(kept);
+  std::string page = PageOf(run);
+  EXPECT_NE(page.find("the conversion was interrupted. The old output was left as it was."),
+            std::string::npos);
+  EXPECT_EQ(page.find("follows commented out"), std::string::npos);
+  EXPECT_EQ(page.find("id=\"f0-view\""), std::string::npos);
+}
+
 TEST(ReviewPage, FetchesNothingAndGrowsLinearlyWithTheRun) {
   std::vector<size_t> sizes;
   for (int files : {100, 200, 400}) sizes.push_back(PageOf(GeneratedRun(files)).size());
