@@ -1,6 +1,7 @@
-// Ctrl-C: the first press asks the run to stop once the current file is converted, the second
-// ends the process at once with status 130, removing the temporary file of the conversion in
-// progress so the output it was to replace stays as it was.
+// Ctrl-C: the first press asks the run to stop, the current file's conversion before its next
+// statement (half a conversion replaces no output that exists); the second ends the process at once
+// with status 130, removing the temporary file of the conversion in progress so the output it was
+// to replace stays as it was.
 #pragma once
 
 #include <csignal>
