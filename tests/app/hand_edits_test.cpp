@@ -39,7 +39,8 @@ struct FileSizeLimit {
   void (*previous_handler)(int);
 };
 
-// A library of macros in folders, each with its converted file finished by hand.
+// A library of macros, each with its converted file finished by hand, in folders of a few dozen
+// (each numbered backup lists its folder, so one folder of a thousand would only be slow).
 class HandEdits : public ScratchDir {
  protected:
   static constexpr int kFolders = 20;
