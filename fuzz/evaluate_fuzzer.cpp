@@ -4,7 +4,7 @@
 // earlier one declared. After every evaluation the verdict, the call slots, the message and the
 // symbol table are checked, and the pools check their lists on every operation. A second file's
 // storage evaluates every line by the parser alone: the two must agree on verdict, value, messages
-// and symbol table, whatever short way the first took.
+// and symbol table, whether or not the first took the short way for a number or a name alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require((result == nullptr) == (parsed == nullptr) &&
                 (!result || std::memcmp(result, parsed, sizeof(double)) == 0) &&
                 messages == reference_messages && SameTables(file.symbols, reference.file->symbols),
-            "every short way evaluates as the parser alone does");
+            "the short way evaluates as the parser alone does");
     CheckSymbols(file.symbols);
     PoolCheck(file.pools, nullptr);
     if (end == std::string_view::npos) break;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/ascii.h"
-#include "expr/arithmetic.h"
 #include "expr/expr_actions.h"
 #include "expr/lexer.h"
 #include "grammar.tab.h"
@@ -80,14 +79,6 @@ const double* EvaluateText(Evaluator& evaluator, char* text) {
   int verdict = EvaluateAlone(evaluator, text);
   if (verdict == kAccepted) return &evaluator.result;
   if (verdict == kRejected) return nullptr;
-  switch (EvaluateArithmetic(evaluator, text)) {
-    case ArithmeticVerdict::kAccepted:
-      return &evaluator.result;
-    case ArithmeticVerdict::kRejected:
-      return nullptr;
-    case ArithmeticVerdict::kForTheParser:
-      break;
-  }
   return expr_parse(evaluator) == 0 ? &evaluator.result : nullptr;
 }
 

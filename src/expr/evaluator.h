@@ -40,8 +40,8 @@ struct Evaluator {
 // the result when the text is accepted, null when it is rejected.
 const double* EvaluateText(Evaluator& evaluator, char* text);
 
-// EvaluateText by the parser alone, without the short ways it takes for numbers, names and plain
-// arithmetic: the reference those are checked against.
+// EvaluateText by the parser alone, without the short way it takes for a number or a name alone:
+// the reference that is checked against.
 const double* ParseText(Evaluator& evaluator, char* text);
 
 // Truncates toward zero to a signed 32-bit integer; out-of-range values saturate, NaN gives 0.

@@ -37,8 +37,8 @@ double LoadScalar(Evaluator& evaluator, const char* name);
 bool Divide(Evaluator& evaluator, double left, double right, double& value);
 bool Remainder(Evaluator& evaluator, double left, double right, double& value);
 // The sum and the product of two operands that are both no number keep the sign of one of them,
-// and which one depends on the operand order the compiler picks for the instruction: the parser
-// and the short way for plain arithmetic both go through these, so that it is always the same.
+// and which one depends on the operand order the compiler picks for the instruction: every sum
+// and product goes through these, so that it is always the same.
 [[gnu::noinline]] double Add(double left, double right);
 [[gnu::noinline]] double Multiply(double left, double right);
 double Complement(double operand);

@@ -256,10 +256,3 @@ const char* ReadRawText(Evaluator& e, char delimiter) {
   return start;
 }
 
-double ReadNumber(const char*& at, char first) {
-  return ScanNumber(at, first);
-}
-
-bool IsTypeKeyword(const char* name, long length) {
-  return FindTypeKeyword(name, length) != nullptr;
-}

@@ -15,10 +15,3 @@ int NextToken(Evaluator& evaluator, SemanticValue& value);
 // leaves the input position where it was.
 const char* ReadRawText(Evaluator& evaluator, char delimiter);
 
-// A number as NextToken reads it: `first` is its first character, the rest is read from `at`,
-// which is left on the character that ends it.
-double ReadNumber(const char*& at, char first);
-
-// True when the `length` characters at `name` are a type keyword (INT, ARRAY, SIZEOF, ...), which
-// NextToken reads as its own token rather than as a name.
-bool IsTypeKeyword(const char* name, long length);

@@ -1,7 +1,6 @@
-// A number, a signed number or a name alone is evaluated without the parser's set-up, and plain
-// arithmetic without the parser. Every text must come out of EvaluateText exactly as the grammar
-// alone makes it: verdict, value to the bit, messages, and what the loads and stores leave in the
-// symbol table.
+// A number, a signed number or a name alone is evaluated without the parser's set-up. Every text
+// must come out of EvaluateText exactly as the grammar alone makes it: verdict, value to the bit,
+// messages, and what the loads and stores leave in the symbol table.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -173,86 +172,6 @@ TEST(EvaluatorAlone, RandomShortTextsAsTheGrammarTakesThem) {
       text += pieces[next(std::size(pieces))];
       text += blanks[next(std::size(blanks))];
     }
-    ExpectSame(Evaluated(fast, text), Parsed(grammar, text), text);
-    if (i % 500 == 0) ExpectSameTables(fast.symbols, grammar.symbols, text);
-    if (::testing::Test::HasFailure()) return;
-  }
-  ExpectSameTables(fast.symbols, grammar.symbols, "the last text");
-}
-
-// Random arithmetic as the converter meets it, mostly well formed, now and then with a piece
-// dropped in anywhere: calls, elements, assignments, every operator level, failing actions (a
-// division by zero, an unknown function, too many arguments or subscripts, an element out of
-// range), and the pieces that are the parser's alone (other operators, marks, strings, keywords).
-TEST(EvaluatorAlone, RandomArithmeticAsTheGrammarTakesThem) {
-  Translator fast;
-  Translator grammar;
-  DeclareOnBoth(fast, grammar,
-                {"x = 2.5", "INT n[3]", "ARRAY v[4] = {1}", "DOUBLE m[2][3]", "w = 0", "k_2 = 7",
-                 "SHORT h", "STRING $t[4]"});
-  uint64_t state = 11;
-  auto next = [&](uint64_t n) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<size_t>((state >> 33) % n);
-  };
-  auto pick = [&](const auto& list) { return std::string(list[next(std::size(list))]); };
-  const char* const numbers[] = {"0",    "1",    "2",          "2.5",   ".5",
-                                 "1e3",  "0x1F", "017",        "1e400", "12345678901234567890",
-                                 "0.57", "7",    "3000000000", "."};
-  const char* const names[] = {"x", "w", "k_2", "h", "fresh", "n", "m", "sin", "int"};
-  const char* const elements[] = {"n", "n", "v", "v", "m", "x", "fresh"};
-  const char* const subscripts[] = {"0", "1", "2", "k_2 - 6", "w"};
-  const char* const functions[] = {"sin", "cos", "abs",   "floor", "sqrt", "exp",
-                                   "SIN", "pow", "atan2", "hypot", "fmod", "foo"};
-  const char* const operators[] = {" + ", "-", " * ",  "/",   " % ", "^",
-                                   " < ", ">", " == ", " - ", "+",   "*"};
-  const char* const strays[] = {"<=",  ">>", "!=", "&&", "|", "?", ":", "'", "\"", "$t", "@x",
-                                "INT", "=",  ",",  "(",  ")", "[", "]", "~", "-",  ";",  "sizeof"};
-  const char* const blanks[] = {"", "", "", " ", "\t"};
-  auto expression = [&](auto& self, int depth) -> std::string {
-    std::string b = pick(blanks);
-    switch (next(depth > 3 ? 3 : 9)) {
-      case 0:
-        return b + pick(numbers);
-      case 1:
-        return b + pick(names);
-      case 2: {
-        auto subscript = [&] { return next(3) == 0 ? self(self, depth + 1) : pick(subscripts); };
-        std::string text = pick(elements) + b + "[" + subscript() + "]";
-        if (next(4) == 0) text += "[" + subscript() + "]";
-        return text;
-      }
-      case 3:
-      case 4:
-        return self(self, depth + 1) + pick(operators) + self(self, depth + 1);
-      case 5:
-        return "(" + self(self, depth + 1) + b + ")";
-      case 6:
-        return std::string(next(3) == 0 ? "~" : "-") + b + self(self, depth + 1);
-      default: {
-        size_t function = next(std::size(functions));
-        std::string text = std::string(functions[function]) + "(" + self(self, depth + 1);
-        size_t more = next(8) == 0 ? 5 : next(4) == 0 ? 1 - function / 7 : function / 7;
-        for (size_t k = more; k > 0; --k) text += "," + self(self, depth + 1);
-        return text + ")";
-      }
-    }
-  };
-  for (int i = 0; i < 20000; ++i) {
-    std::string text;
-    switch (next(4)) {
-      case 0:
-        text = pick(names) + " = ";
-        break;
-      case 1:
-        text = pick(elements) + "[" + expression(expression, 2) + "] = ";
-        break;
-      default:
-        break;
-    }
-    text += expression(expression, next(2));
-    if (next(6) == 0) text.insert(next(text.size() + 1), pick(strays));
-    if (next(10) == 0) text += "\n";
     ExpectSame(Evaluated(fast, text), Parsed(grammar, text), text);
     if (i % 500 == 0) ExpectSameTables(fast.symbols, grammar.symbols, text);
     if (::testing::Test::HasFailure()) return;
