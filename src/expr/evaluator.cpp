@@ -69,25 +69,33 @@ int EvaluateAlone(Evaluator& e, char* text) {
   return kAccepted;
 }
 
+// Readies the evaluator for a new text.
+void Begin(Evaluator& e, char* text, ValueFaults faults) {
+  e.call_slots.count = 0;
+  e.pushed_back = '\0';
+  e.input = text;
+  e.value_faults = faults;
+  e.error_count = 0;
+  e.unknown_function = false;
+}
+
 }  // namespace
 
-const double* EvaluateText(Evaluator& evaluator, char* text) {
-  evaluator.call_slots.count = 0;
-  evaluator.pushed_back = '\0';
-  evaluator.input = text;
-  evaluator.error_count = 0;
+const double* EvaluateText(Evaluator& evaluator, char* text, ValueFaults faults) {
+  Begin(evaluator, text, faults);
   int verdict = EvaluateAlone(evaluator, text);
   if (verdict == kAccepted) return &evaluator.result;
   if (verdict == kRejected) return nullptr;
   return expr_parse(evaluator) == 0 ? &evaluator.result : nullptr;
 }
 
-const double* ParseText(Evaluator& evaluator, char* text) {
-  evaluator.call_slots.count = 0;
-  evaluator.pushed_back = '\0';
-  evaluator.input = text;
-  evaluator.error_count = 0;
+const double* ParseText(Evaluator& evaluator, char* text, ValueFaults faults) {
+  Begin(evaluator, text, faults);
   return expr_parse(evaluator) == 0 ? &evaluator.result : nullptr;
+}
+
+bool RejectedAsUnreadable(const Evaluator& evaluator) {
+  return evaluator.error_count > 0 || evaluator.unknown_function;
 }
 
 int32_t TruncateToInt32(double value) {

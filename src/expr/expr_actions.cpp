@@ -1,6 +1,7 @@
 #include "expr/expr_actions.h"
 
 #include <array>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -81,9 +82,14 @@ double SizeOfVariable(Evaluator& e, const char* name) {
   return LoadVariable(*e.symbols, name, &count) < 0 ? 0 : count;
 }
 
-bool CallFunction(Evaluator& e, const char* name, const ArgumentList& args, double& value) {
+bool FaultGivesZero(const Evaluator& e, bool variable) {
+  return variable && e.value_faults == ValueFaults::kZeroWhenVariable;
+}
+
+bool CallFunction(Evaluator& e, const char* name, const ArgumentList& args, ExprValue& value) {
   const MathFunction* function = FindMathFunction(name);
   if (!function) {
+    e.unknown_function = true;
     ExprError(e, "%s is not a function", name);
     return false;
   }
@@ -93,25 +99,43 @@ bool CallFunction(Evaluator& e, const char* name, const ArgumentList& args, doub
     return false;
   }
   double operands[kMaxArguments] = {};
+  bool numbers = true;
   for (int i = 0; i < count; ++i) {
     double& slot = e.call_slots.slots[args.slots[i]].number;
     if (IsAngleArgument(*function, i)) slot *= kDegreesToRadians;
     operands[i] = slot;
+    numbers = numbers && !std::isnan(slot);
   }
   e.math_error = false;
   double result = function->body(operands, e.math_error);
-  if (e.math_error) return false;
-  value = IsAngleResult(*function) ? result * kRadiansToDegrees : result;
+  value.variable = args.variable;
+  if (e.math_error || (numbers && std::isnan(result))) {
+    value.number = 0.0;
+    return FaultGivesZero(e, args.variable);
+  }
+  value.number = IsAngleResult(*function) ? result * kRadiansToDegrees : result;
   return true;
 }
 
+namespace {
+
+// True when LoadElement's answer `code` is a subscript out of range that FaultGivesZero lets pass.
+bool OutsidePasses(const Evaluator& e, int code, int outside, const SubscriptList& subscripts) {
+  return code == -2 && outside >= 0 && FaultGivesZero(e, (subscripts.variable >> outside) & 1);
+}
+
+}  // namespace
+
 bool LoadSubscripted(Evaluator& e, const char* name, const SubscriptList& subscripts,
-                     double& value) {
-  int code = LoadElement(*e.symbols, name, subscripts.count, subscripts.values);
+                     ExprValue& value) {
+  int outside = -1;
+  int code = LoadElement(*e.symbols, name, subscripts.count, subscripts.values, &outside);
+  value = {0.0, true};
   if (code == 0) {
-    value = e.symbols->current_value.value;
+    value.number = e.symbols->current_value.value;
     return true;
   }
+  if (OutsidePasses(e, code, outside, subscripts)) return true;
   if (code == -1) {
     ExprError(e, kNotDeclared, name);
   } else {
@@ -125,25 +149,31 @@ double LoadScalar(Evaluator& e, const char* name) {
   return e.symbols->current_value.value;
 }
 
-bool Divide(Evaluator& e, double left, double right, double& value) {
-  if (right == 0.0) {
-    ExprError(e, "%s", kDivideByZero);
-    value = 0.0;
-    return false;
-  }
-  value = left / right;
+namespace {
+
+// A division by zero: 0, accepted when FaultGivesZero lets it pass, otherwise reported.
+bool DivisionByZero(Evaluator& e, ExprValue divisor, ExprValue& value) {
+  value.number = 0.0;
+  if (FaultGivesZero(e, divisor.variable)) return true;
+  ExprError(e, "%s", kDivideByZero);
+  return false;
+}
+
+}  // namespace
+
+bool Divide(Evaluator& e, ExprValue left, ExprValue right, ExprValue& value) {
+  value = Computed(0.0, left, right);
+  if (right.number == 0.0) return DivisionByZero(e, right, value);
+  value.number = left.number / right.number;
   return true;
 }
 
-bool Remainder(Evaluator& e, double left, double right, double& value) {
-  int32_t divisor = TruncateToInt32(right);
-  if (divisor == 0) {
-    ExprError(e, "%s", kDivideByZero);
-    value = 0.0;
-    return false;
-  }
+bool Remainder(Evaluator& e, ExprValue left, ExprValue right, ExprValue& value) {
+  value = Computed(0.0, left, right);
+  int32_t divisor = TruncateToInt32(right.number);
+  if (divisor == 0) return DivisionByZero(e, right, value);
   // INT32_MIN % -1 overflows; its remainder is 0.
-  value = divisor == -1 ? 0 : TruncateToInt32(left) % divisor;
+  value.number = divisor == -1 ? 0 : TruncateToInt32(left.number) % divisor;
   return true;
 }
 
@@ -186,10 +216,15 @@ bool AssignElement(Evaluator& e, const char* name, const SubscriptList& subscrip
     ExprError(e, "%s", kSyntaxError);
     return false;
   }
-  int code = LoadElement(*e.symbols, name, subscripts.count, subscripts.values);
+  int outside = -1;
+  int code = LoadElement(*e.symbols, name, subscripts.count, subscripts.values, &outside);
   if (code == -1) {
     ExprError(e, kNotDeclared, name);
     return false;
+  }
+  if (OutsidePasses(e, code, outside, subscripts)) {
+    stored = 0.0;
+    return true;
   }
   if (code != 0) {
     ExprError(e, "bad subscript");
@@ -255,27 +290,31 @@ bool AppendDeclarator(Evaluator& e, DeclaratorList& list, const ExprDeclarator& 
   return AppendToList(e, list, kMaxDeclarators, SemanticValue{.declarator = declarator});
 }
 
-bool FirstArgument(Evaluator& e, ArgumentList& list, double number) {
+bool FirstArgument(Evaluator& e, ArgumentList& list, ExprValue value) {
   list.count = 0;
-  return AppendToList(e, list, kMaxArguments, SemanticValue{.number = number});
+  list.variable = false;
+  return AppendArgument(e, list, value);
 }
 
-bool AppendArgument(Evaluator& e, ArgumentList& list, double number) {
-  return AppendToList(e, list, kMaxArguments, SemanticValue{.number = number});
+bool AppendArgument(Evaluator& e, ArgumentList& list, ExprValue value) {
+  list.variable = list.variable || value.variable;
+  return AppendToList(e, list, kMaxArguments, SemanticValue{.number = value.number});
 }
 
-SubscriptList FirstSubscript(double value) {
+SubscriptList FirstSubscript(ExprValue value) {
   SubscriptList list{};
   list.count = 1;
-  list.values[0] = TruncateToInt32(value);
+  list.values[0] = TruncateToInt32(value.number);
+  list.variable = value.variable ? 1 : 0;
   return list;
 }
 
-bool AppendSubscript(Evaluator& e, SubscriptList& list, double value) {
+bool AppendSubscript(Evaluator& e, SubscriptList& list, ExprValue value) {
   if (list.count + 1 > kMaxSubscripts) {
     ExprError(e, "Too many dimensions");
     return false;
   }
-  list.values[list.count++] = TruncateToInt32(value);
+  if (value.variable) list.variable |= static_cast<uint8_t>(1u << list.count);
+  list.values[list.count++] = TruncateToInt32(value.number);
   return true;
 }

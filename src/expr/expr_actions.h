@@ -28,14 +28,32 @@ bool DefineArray(Evaluator& evaluator, const char* name, const SubscriptList& di
 // Defines every declarator in order; the number of those that could not be defined.
 int DefineDeclarators(Evaluator& evaluator, int type, const DeclaratorList& list);
 double SizeOfVariable(Evaluator& evaluator, const char* name);
-bool CallFunction(Evaluator& evaluator, const char* name, const ArgumentList& args, double& value);
+
+// A value the text itself gives (a number, a size); and one computed from operands, which involves
+// a variable when one of them does.
+constexpr ExprValue Constant(double number) {
+  return {number, false};
+}
+constexpr ExprValue Computed(double number, ExprValue a, ExprValue b) {
+  return {number, a.variable || b.variable};
+}
+
+// A division by zero, a function's domain error or a subscript out of range gives 0 in place of a
+// rejection when `variable` (the operand that faults involves a variable) and the evaluation's
+// rule says so.
+bool FaultGivesZero(const Evaluator& evaluator, bool variable);
+
+// A domain error of a function (a root or logarithm of a negative number, asin(2), ...) is a
+// fault: a result that is no number from arguments that are numbers, or sqrt's own check.
+bool CallFunction(Evaluator& evaluator, const char* name, const ArgumentList& args,
+                  ExprValue& value);
 bool LoadSubscripted(Evaluator& evaluator, const char* name, const SubscriptList& subscripts,
-                     double& value);
+                     ExprValue& value);
 // The value of a variable, 0 for a name that is not declared.
 double LoadScalar(Evaluator& evaluator, const char* name);
 
-bool Divide(Evaluator& evaluator, double left, double right, double& value);
-bool Remainder(Evaluator& evaluator, double left, double right, double& value);
+bool Divide(Evaluator& evaluator, ExprValue left, ExprValue right, ExprValue& value);
+bool Remainder(Evaluator& evaluator, ExprValue left, ExprValue right, ExprValue& value);
 // The sum and the product of two operands that are both no number keep the sign of one of them,
 // and which one depends on the operand order the compiler picks for the instruction: every sum
 // and product goes through these, so that it is always the same.
@@ -48,6 +66,7 @@ double BitwiseAnd(double left, double right);
 double BitwiseXor(double left, double right);
 double BitwiseOr(double left, double right);
 
+// A subscript out of range that FaultGivesZero lets pass stores nothing and gives 0.
 bool AssignElement(Evaluator& evaluator, const char* name, const SubscriptList& subscripts,
                    double value, double& stored);
 bool AssignScalar(Evaluator& evaluator, const char* name, double value, double& stored);
@@ -58,7 +77,7 @@ bool AssignString(Evaluator& evaluator, const char* name, int32_t entry, const c
 ExprDeclarator MakeDeclarator(const char* name, const SubscriptList* dims);
 bool FirstDeclarator(Evaluator& evaluator, DeclaratorList& list, const ExprDeclarator& declarator);
 bool AppendDeclarator(Evaluator& evaluator, DeclaratorList& list, const ExprDeclarator& declarator);
-bool FirstArgument(Evaluator& evaluator, ArgumentList& list, double value);
-bool AppendArgument(Evaluator& evaluator, ArgumentList& list, double value);
-SubscriptList FirstSubscript(double value);
-bool AppendSubscript(Evaluator& evaluator, SubscriptList& list, double value);
+bool FirstArgument(Evaluator& evaluator, ArgumentList& list, ExprValue value);
+bool AppendArgument(Evaluator& evaluator, ArgumentList& list, ExprValue value);
+SubscriptList FirstSubscript(ExprValue value);
+bool AppendSubscript(Evaluator& evaluator, SubscriptList& list, ExprValue value);

@@ -1,7 +1,7 @@
 /* The expression grammar of the old dialect. Rules 1 to 58 keep the language's own order and
    numbering (Bison numbers them as written, so the tables and a trace name the same rules).
-   The actions evaluate as they reduce: values are doubles, and assignments and declarations
-   act on the file's SymbolTable. Actions beyond plain arithmetic call into expr_actions.cpp. */
+   The actions evaluate as they reduce: values are doubles, each marked when a variable's value
+   went into it, and assignments and declarations act on the file's SymbolTable. Actions beyond plain arithmetic call into expr_actions.cpp. */
 
 %code top {
 #include <cmath>
@@ -56,7 +56,7 @@ static void expr_error(Evaluator& evaluator, const char* message) {
 %token END 263 "end of text"
 %token EQ 264 "=="
 
-%type <number> expr op_expression assignment feet inches
+%type <value> expr op_expression assignment feet inches
 %type <text> raw_type_text raw_string string_literal
 %type <declarators> declarators
 %type <declarator> declarator
@@ -94,7 +94,7 @@ static void expr_error(Evaluator& evaluator, const char* message) {
 %%
 
 statement
-  : expr END                            /* 1 */ { evaluator.result = $1; YYACCEPT; }
+  : expr END                            /* 1 */ { evaluator.result = $1.number; YYACCEPT; }
   | declaration END                     /* 2 */ { YYABORT; }
   ;
 
@@ -108,11 +108,11 @@ declaration
 expr
   : op_expression                       /* 7 */
   | assignment                          /* 8 */
-  | NUMBER                              /* 9 */
-  | feet inches                         /* 10 */ { $$ = $1 + $2; }
+  | NUMBER                              /* 9 */ { $$ = Constant($1); }
+  | feet inches                         /* 10 */ { $$ = Computed($1.number + $2.number, $1, $2); }
   | feet %prec '\''                     /* 11 */
   | inches                              /* 12 */
-  | SIZEOF '(' NAME ')'                 /* 13 */ { $$ = SizeOfVariable(evaluator, $3); }
+  | SIZEOF '(' NAME ')'                 /* 13 */ { $$ = Constant(SizeOfVariable(evaluator, $3)); }
   ;
 
 raw_type_text
@@ -120,44 +120,44 @@ raw_type_text
   ;
 
 expr
-  : COPSIZE '(' raw_type_text ')'       /* 15 */ { $$ = TypeSizeByName($3); }
+  : COPSIZE '(' raw_type_text ')'       /* 15 */ { $$ = Constant(TypeSizeByName($3)); }
   | NAME '(' arguments ')'              /* 16 */ { if (!CallFunction(evaluator, $1, $3, $$)) YYERROR; }
   | NAME subscripts                     /* 17 */ { if (!LoadSubscripted(evaluator, $1, $2, $$)) YYERROR; }
-  | NAME                                /* 18 */ { $$ = LoadScalar(evaluator, $1); }
+  | NAME                                /* 18 */ { $$ = {LoadScalar(evaluator, $1), true}; }
   ;
 
 op_expression
   : '(' expr ')'                        /* 19 */ { $$ = $2; }
-  | '~' expr %prec '^'                  /* 20 */ { $$ = Complement($2); }
+  | '~' expr %prec '^'                  /* 20 */ { $$ = {Complement($2.number), $2.variable}; }
   | '+' expr %prec '^'                  /* 21 */ { $$ = $2; }
-  | '-' expr %prec '^'                  /* 22 */ { $$ = -$2; }
-  | expr '^' expr                       /* 23 */ { $$ = std::pow($1, $3); }
-  | expr '*' expr                       /* 24 */ { $$ = Multiply($1, $3); }
+  | '-' expr %prec '^'                  /* 22 */ { $$ = {-$2.number, $2.variable}; }
+  | expr '^' expr                       /* 23 */ { $$ = Computed(std::pow($1.number, $3.number), $1, $3); }
+  | expr '*' expr                       /* 24 */ { $$ = Computed(Multiply($1.number, $3.number), $1, $3); }
   | expr '/' expr                       /* 25 */ { if (!Divide(evaluator, $1, $3, $$)) YYERROR; }
   | expr '%' expr                       /* 26 */ { if (!Remainder(evaluator, $1, $3, $$)) YYERROR; }
-  | expr '+' expr                       /* 27 */ { $$ = Add($1, $3); }
-  | expr '-' expr                       /* 28 */ { $$ = $1 - $3; }
-  | expr '>' '>' expr                   /* 29 */ { $$ = ShiftRight($1, $4); }
-  | expr '<' '<' expr                   /* 30 */ { $$ = ShiftLeft($1, $4); }
-  | expr '<' expr                       /* 31 */ { $$ = $1 < $3; }
-  | expr '>' expr                       /* 32 */ { $$ = $1 > $3; }
-  | expr '<' '=' expr %prec REDUCE_0    /* 33 */ { $$ = $1 <= $4; }
-  | expr '>' '=' expr %prec REDUCE_0    /* 34 */ { $$ = $1 >= $4; }
-  | expr EQ expr                        /* 35 */ { $$ = $1 == $3; }
-  | expr '!' '=' expr %prec EQ          /* 36 */ { $$ = $1 != $4; }
-  | expr '&' expr %prec '#'             /* 37 */ { $$ = BitwiseAnd($1, $3); }
-  | expr '#' expr                       /* 38 */ { $$ = BitwiseXor($1, $3); }
-  | expr '|' expr %prec REDUCE_4        /* 39 */ { $$ = BitwiseOr($1, $3); }
-  | expr '&' '&' expr %prec REDUCE_4    /* 40 */ { $$ = $1 != 0 && $4 != 0; }
-  | expr '|' '|' expr                   /* 41 */ { $$ = $1 != 0 || $4 != 0; }
-  | expr '?' expr ':' expr              /* 42 */ { $$ = $1 != 0 ? $3 : $5; }
+  | expr '+' expr                       /* 27 */ { $$ = Computed(Add($1.number, $3.number), $1, $3); }
+  | expr '-' expr                       /* 28 */ { $$ = Computed($1.number - $3.number, $1, $3); }
+  | expr '>' '>' expr                   /* 29 */ { $$ = Computed(ShiftRight($1.number, $4.number), $1, $4); }
+  | expr '<' '<' expr                   /* 30 */ { $$ = Computed(ShiftLeft($1.number, $4.number), $1, $4); }
+  | expr '<' expr                       /* 31 */ { $$ = Computed($1.number < $3.number, $1, $3); }
+  | expr '>' expr                       /* 32 */ { $$ = Computed($1.number > $3.number, $1, $3); }
+  | expr '<' '=' expr %prec REDUCE_0    /* 33 */ { $$ = Computed($1.number <= $4.number, $1, $4); }
+  | expr '>' '=' expr %prec REDUCE_0    /* 34 */ { $$ = Computed($1.number >= $4.number, $1, $4); }
+  | expr EQ expr                        /* 35 */ { $$ = Computed($1.number == $3.number, $1, $3); }
+  | expr '!' '=' expr %prec EQ          /* 36 */ { $$ = Computed($1.number != $4.number, $1, $4); }
+  | expr '&' expr %prec '#'             /* 37 */ { $$ = Computed(BitwiseAnd($1.number, $3.number), $1, $3); }
+  | expr '#' expr                       /* 38 */ { $$ = Computed(BitwiseXor($1.number, $3.number), $1, $3); }
+  | expr '|' expr %prec REDUCE_4        /* 39 */ { $$ = Computed(BitwiseOr($1.number, $3.number), $1, $3); }
+  | expr '&' '&' expr %prec REDUCE_4    /* 40 */ { $$ = Computed($1.number != 0 && $4.number != 0, $1, $4); }
+  | expr '|' '|' expr                   /* 41 */ { $$ = Computed($1.number != 0 || $4.number != 0, $1, $4); }
+  | expr '?' expr ':' expr              /* 42 */ { $$ = Computed($1.number != 0 ? $3.number : $5.number, $1, Computed(0, $3, $5)); }
   ;
 
 assignment
-  : NAME subscripts '=' expr %prec REDUCE_0           /* 43 */ { if (!AssignElement(evaluator, $1, $2, $4, $$)) YYABORT; }
-  | NAME '=' expr %prec REDUCE_0                      /* 44 */ { if (!AssignScalar(evaluator, $1, $3, $$)) YYABORT; }
-  | NAME subscripts '=' string_literal %prec REDUCE_0 /* 45 */ { if (!AssignString(evaluator, $1, $2.values[0], $4, $$)) YYABORT; }
-  | NAME '=' string_literal %prec REDUCE_0            /* 46 */ { if (!AssignString(evaluator, $1, -1, $3, $$)) YYABORT; }
+  : NAME subscripts '=' expr %prec REDUCE_0           /* 43 */ { $$ = $4; if (!AssignElement(evaluator, $1, $2, $4.number, $$.number)) YYABORT; }
+  | NAME '=' expr %prec REDUCE_0                      /* 44 */ { $$ = $3; if (!AssignScalar(evaluator, $1, $3.number, $$.number)) YYABORT; }
+  | NAME subscripts '=' string_literal %prec REDUCE_0 /* 45 */ { $$ = Constant(0); if (!AssignString(evaluator, $1, $2.values[0], $4, $$.number)) YYABORT; }
+  | NAME '=' string_literal %prec REDUCE_0            /* 46 */ { $$ = Constant(0); if (!AssignString(evaluator, $1, -1, $3, $$.number)) YYABORT; }
   ;
 
 raw_string
@@ -169,11 +169,11 @@ string_literal
   ;
 
 feet
-  : expr '\''                           /* 49 */ { $$ = ConvertLength($1, kUnitFoot); }
+  : expr '\''                           /* 49 */ { $$ = {ConvertLength($1.number, kUnitFoot), $1.variable}; }
   ;
 
 inches
-  : expr '"'                            /* 50 */ { $$ = ConvertLength($1 / 12, kUnitFoot); }
+  : expr '"'                            /* 50 */ { $$ = {ConvertLength($1.number / 12, kUnitFoot), $1.variable}; }
   ;
 
 declarators

@@ -8,14 +8,23 @@ constexpr int kMaxSubscripts = 5;
 constexpr int kMaxArguments = 5;
 constexpr int kMaxDeclarators = 23;
 
+// A value the grammar computes, and whether a variable's value went into it: such a value is only
+// known when the macro runs (every input is 0 while converting).
+struct ExprValue {
+  double number;
+  bool variable;
+};
+
 struct SubscriptList {
   int32_t count;  // 1 to kMaxSubscripts
   int32_t values[kMaxSubscripts];
+  uint8_t variable;  // bit i: a variable's value went into subscript i
 };
 
 struct ArgumentList {
   int32_t count;  // 1 to kMaxArguments
   uint8_t slots[kMaxArguments];
+  bool variable;  // a variable's value went into one of the arguments
 };
 
 struct ExprDeclarator {
@@ -30,7 +39,8 @@ struct DeclaratorList {
 };
 
 union SemanticValue {
-  double number;
+  double number;  // a number as written, and a function's argument in its call slot
+  ExprValue value;
   const char* text;  // a name or string inside the text being evaluated
   int32_t type;      // a TypeCode; word 0 of a keyword token
   SubscriptList subscripts;

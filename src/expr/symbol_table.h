@@ -82,8 +82,10 @@ struct SymbolTable {
 int FindSymbol(const SymbolTable& table, const char* name);
 // Dimension count (0 for a scalar) and `count_out` the element count, or -1 when not found.
 int LoadVariable(SymbolTable& table, const char* name, int* count_out);
-// 0, -1 (not found) or -2 (wrong subscript count or a subscript out of range).
-int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* subscripts);
+// 0, -1 (not found) or -2 (wrong subscript count or a subscript out of range). With -2, `outside`
+// (when given) is the index of the first subscript out of range, -1 for a wrong count.
+int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* subscripts,
+                int* outside = nullptr);
 // 0 or a DefineError code. type 0: implied; n 99 deletes; negative n keeps the existing data.
 int DefineVariable(SymbolTable& table, const char* name, int type, int n, const int32_t* dims);
 // Stores into CurrentValue's storage in its type's representation; returns the value read back.

@@ -80,7 +80,11 @@ double StoreValue(SymbolTable& table, double value) {
   return ReadTypedValue(current.type, at);
 }
 
-int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* subscripts) {
+int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* subscripts,
+                int* outside) {
+  int ignored = 0;
+  int& outside_at = outside ? *outside : ignored;
+  outside_at = -1;
   int n = LoadVariable(table, name, nullptr);
   if (n < 0) return -1;
   if (count != n) return -2;
@@ -92,14 +96,19 @@ int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* 
   uint64_t at = 0;
   if (type == kTypeSlist) {
     int32_t k = subscripts[0];
+    outside_at = 0;
     if (k < 0 || k >= dims[0]) return -2;
     int32_t c = subscripts[1];
+    outside_at = 1;
     if (c < 0 || int64_t{c} >= int64_t{SlotSize(buffer, k)} - 1) return -2;
+    outside_at = -1;
     at = uint64_t{HeaderWord(buffer, kDataWord)} + SlotOffset(buffer, k) + c;
   } else {
     for (int i = 0; i < n; ++i) {
+      outside_at = i;
       if (subscripts[i] < 0 || subscripts[i] >= dims[i]) return -2;
     }
+    outside_at = -1;
     at = ElementOffset(buffer, type, n, subscripts);
   }
   table.current_value.storage = buffer + at;

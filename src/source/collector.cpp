@@ -358,10 +358,12 @@ Stored StoreArgument(Collection& co, ArgumentStack& args, Evaluator& eval, ArgCl
     case kShortReal:
     case kReal: {
       co.evaluated = &record;
-      const double* value = EvaluateText(eval, co.text.data());
+      // A value only known when the macro runs that faults while converting (a division by a
+      // variable that is 0) gives 0 for its operation.
+      const double* value = EvaluateText(eval, co.text.data(), ValueFaults::kZeroWhenVariable);
       if (!value) return Stored::kFailed;
       bool integer = kind_class == kInteger || kind_class == kSecondInteger;
-      // A value that is no number (fmod(x, n) with n 0 while converting) is 0, as the
+      // A value that is no number ((r - 1) ^ 0.5 with r 0 while converting) is 0, as the
       // translator's own truncation makes it; values outside 32 bits fail.
       if (integer && !std::isnan(*value) && !FitsInt32(*value)) return Stored::kFailed;
       if (kind_class == kInteger) record.int_value = TruncateToInt32(*value);

@@ -62,8 +62,8 @@ TEST(ConvertFile, StatementWhoseArgumentsCannotBeCollectedIsKeptAsComments) {
       {"LINE 1,,3\nx = 1\n", kNotConverted + "// LINE 1,,3\nx = 1\n"},
       {"  CIRCLE 1, 2, 3), LINE 1,2,3,4,5,6\nx = 1\n",
        "  " + kNotConverted + "// CIRCLE 1, 2, 3), LINE 1,2,3,4,5,6\nx = 1\n"},
-      {"INT n\nLINE 0, 0, 0, w / n, 1, 0\n",
-       "INT n\n" + kNotConverted + "// LINE 0, 0, 0, w / n, 1, 0\n"},
+      {"INT n\nLINE 0, 0, 0, w / 0, 1, 0\n",
+       "INT n\n" + kNotConverted + "// LINE 0, 0, 0, w / 0, 1, 0\n"},
       // Joined lines stay as they stand, backslashes included.
       {"LINE 1, \\\n2\\\n\nx = 1\n", kNotConverted + "// LINE 1, \\\n// 2\\\n// \nx = 1\n"},
       // The text ends inside the statement: its last line gets a line end.
