@@ -187,7 +187,14 @@ void StatementLoop(FileState& file, FileRecord& record) {
       WriteStop(file, record);
       return;
     }
-    if (row < 0) continue;
+    if (row < 0) {
+      // A statement the classifier dealt with is marked only when it is unknown.
+      if (file.out.review_kind != ReviewKind::kNone) {
+        AddReviewPoint(record, file.source, file.out.statement_line, file.out.review_kind,
+                       file.out.review_message, CurrentStatementEnd(file.source));
+      }
+      continue;
+    }
     const CommandEntry& entry = CommandAt(row);
     int count = CollectArguments(file.source, file.args, file.statement_text, file.eval,
                                  entry.slot_count, entry.signature);

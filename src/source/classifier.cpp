@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "base/writer.h"
 #include "expr/evaluator.h"
+#include "expr/symbol_table.h"
 #include "source/command_listing.h"
 #include "source/command_table.h"
 #include "source/directive_table.h"
@@ -18,9 +20,22 @@ constexpr int kStatementLimit = kStatementTextSize - 1;  // 3900 characters
 constexpr int kSplineCode = CommandCode("SPLINE");
 constexpr Format kRejectedStatement{"%s\n"};
 
+// True when the statement `text` is a remark written "// ...".
+bool IsSlashRemark(const char* text) {
+  return text[0] == '/' && text[1] == '/';
+}
+
+// True when `text` (a word, one blank, the rest of its line) holds nothing after the word.
+bool OnlyBlanksFrom(const char* text) {
+  while (IsAsciiBlank(*text)) ++text;
+  return *text == '\0';
+}
+
 // Completes the StatementText, which holds `length` characters, with the rest of the line; lets
 // the translator judge a copy of it and writes it back: accepted as read, with its own line end
-// (and every byte 0, which ends the text the translator sees), rejected with exactly one.
+// (and every byte 0, which ends the text the translator sees), rejected with exactly one. A value
+// only known when the macro runs that faults while converting gives 0 for its operation. A text
+// the translator does not read is marked as an unknown statement, unless it is a "//" remark.
 // True when accepted.
 bool EvaluateAndWrite(StatementInput& in, size_t length) {
   char* text = in.text.data();
@@ -28,7 +43,11 @@ bool EvaluateAndWrite(StatementInput& in, size_t length) {
   // Only the text read so far is copied: the translator reads no further than its NUL.
   std::array<char, kStatementTextSize> copy;
   std::memcpy(copy.data(), text, length + 1);
-  bool accepted = EvaluateText(in.eval, copy.data()) != nullptr;
+  bool accepted =
+      EvaluateText(in.eval, copy.data(), ValueFaults::kZeroWhenVariable) != nullptr;
+  if (!accepted && RejectedAsUnreadable(in.eval) && !IsSlashRemark(text)) {
+    MarkReview(in.out, ReviewKind::kWarning, kUnknownStatementAdvice);
+  }
   if (accepted) {
     WriteText(in.out, std::string_view(text, length));
   } else {
@@ -82,6 +101,11 @@ int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& label
     return row;
   }
   if (const DirectiveEntry* directive = FindDirective(word)) return directive->handler(in, word);
-  EvaluateAndWrite(in, StartStatementText(in.text, word, true));
+  size_t length = StartStatementText(in.text, word, true);
+  // A word alone that names no variable (EXIT misspelt) reads as an undeclared variable's 0.
+  if (EvaluateAndWrite(in, length) && OnlyBlanksFrom(in.text.data() + length) &&
+      FindSymbol(*in.eval.symbols, word) < 0) {
+    MarkReview(in.out, ReviewKind::kWarning, kUnknownStatementAdvice);
+  }
   return -2;
 }

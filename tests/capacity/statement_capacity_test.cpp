@@ -103,11 +103,15 @@ TEST(StatementCapacity, ExpressionStatementOf3900Characters) {
   ASSERT_EQ(literal.size(), 3900u);
   ExpectBounds({
       {"3900 characters", full + "\n" + kCircle, full + "\n" + kCircleConverted},
-      {"3901 characters", longer + "\n" + kCircle,
-       longer.substr(0, 3900) + "\n" + longer.substr(3900) + "\n" + kCircleConverted},
+      {"3901 characters",
+       longer + "\n" + kCircle,
+       longer.substr(0, 3900) + "\n" + longer.substr(3900) + "\n" + kCircleConverted,
+       {ReviewKind::kWarning}},
       {"literal in 3900 characters", literal + "\n", literal + "\n"},
-      {"literal in 3901 characters", longer_literal + "\n",
-       longer_literal.substr(0, 3900) + "\n\"\n"},
+      {"literal in 3901 characters",
+       longer_literal + "\n",
+       longer_literal.substr(0, 3900) + "\n\"\n",
+       {ReviewKind::kWarning, ReviewKind::kWarning}},
   });
   EXPECT_EQ(CheckedConversion(literal + "\n").Elements("$s"), 3893 + 1);  // and its terminator
   EXPECT_FALSE(CheckedConversion(longer_literal + "\n").Defined("$s"));
@@ -214,8 +218,11 @@ TEST(StatementCapacity, LineMarkerOf80Characters) {
       {"79 characters and the line end", "#LINE " + rest + "\n" + kCircle, kCircleConverted},
       {"80 characters and the line end", "#LINE " + rest + "a\n" + kCircle,
        "\n" + kCircleConverted},
-      {"81 characters and the line end", "#LINE " + rest + "aZ\n" + kCircle,
-       "Z \n" + kCircleConverted},
+      // The rest is a word alone that names nothing.
+      {"81 characters and the line end",
+       "#LINE " + rest + "aZ\n" + kCircle,
+       "Z \n" + kCircleConverted,
+       {ReviewKind::kWarning}},
   });
 }
 

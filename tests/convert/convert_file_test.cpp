@@ -167,8 +167,10 @@ TEST(ConvertFile, KeepGoingNotesEachStopAndGoesOn) {
                 note(declaration + "an ARRAY needs dimensions and cannot be a SLIST") +
                 " {1, 2}\nPOINT 1, 2, 3, 0\n");
   EXPECT_EQ(record.outcome, FileOutcome::kConverted);
-  ASSERT_EQ(record.review.size(), 4u);
-  for (const ReviewPoint& point : record.review) EXPECT_EQ(point.kind, ReviewKind::kStopped);
+  // What is left of the ARRAY statement is no statement the translator reads.
+  ASSERT_EQ(record.review.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(record.review[i].kind, ReviewKind::kStopped);
+  EXPECT_EQ(record.review[4].kind, ReviewKind::kWarning);
   EXPECT_EQ(record.review[0].source_line, 2);
   EXPECT_EQ(record.review[0].output_line, 2);
   EXPECT_EQ(record.review[1].statement, ":l rem");

@@ -13,6 +13,7 @@
 
 #include "base/writer.h"
 #include "convert/file_record.h"
+#include "source/classifier.h"
 
 namespace record_checks {
 
@@ -134,6 +135,17 @@ inline std::vector<std::string> RecordDisagreements(std::string_view source, con
       if (static_cast<size_t>(point.output_line) > lines.size() ||
           !Contains(lines[point.output_line - 1], kTip)) {
         faults.push_back(at + "a stopped or not-converted point whose line holds no tip");
+      }
+      continue;
+    }
+    if (point.message == kUnknownStatementAdvice) {
+      // An unknown statement is copied as it was (up to a byte 0, when rejected): its line holds
+      // its first word.
+      constexpr std::string_view kWordEnds(" \t\n\v\f\r\0", 7);
+      std::string_view word = point.statement.substr(0, point.statement.find_first_of(kWordEnds));
+      if (static_cast<size_t>(point.output_line) > lines.size() ||
+          !Contains(lines[point.output_line - 1], word)) {
+        faults.push_back(at + "an unknown statement whose line does not hold it");
       }
       continue;
     }
