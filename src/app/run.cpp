@@ -25,6 +25,7 @@
 #include "app/source_bytes.h"
 #include "base/writer.h"
 #include "convert/convert_file.h"
+#include "source/reader.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr char kNotOpenedBecause[] = "Unable to open %s: %s\n";
 // Why a source is not read at all: no macro is so large.
 constexpr char kTooLarge[] = "larger than 1 GiB";
 static_assert(kLargestSource == size_t{1} << 30, "kTooLarge names the limit");
+// Why a source is not converted: the converter reads 8-bit text.
+constexpr char kUtf16Source[] = "UTF-16 text, save it as 8-bit text";
 // What was meant for standard output could not be written there: the run ends after the file in
 // hand.
 constexpr char kConsoleNotWritten[] = "Unable to write standard output\n";
@@ -135,6 +138,11 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
       Report(reporter, kNotOpenedBecause, planned.source.c_str(), kTooLarge);
     else
       Report(reporter, kNotOpened, planned.source.c_str());
+    return;
+  }
+  // The converter reads 8-bit text: UTF-16 would convert into garbage.
+  if (StartsWithUtf16Mark(BytesOf(bytes))) {
+    Report(reporter, kNotOpenedBecause, planned.source.c_str(), kUtf16Source);
     return;
   }
   Writer out;

@@ -42,7 +42,7 @@ constexpr char kInterfaceDroppedAdvice[] =
     "menu, dialog, event and interface commands are gone: rebuild this by hand";
 
 std::string_view SourceRange(const SourceReader& source, size_t begin, size_t end) {
-  return std::string_view(source.data).substr(begin, end - begin);
+  return source.text.substr(begin, end - begin);
 }
 
 // The end of the statement whose first word begins at `source.word_start`: past the line end of
@@ -105,6 +105,14 @@ bool EndLineBeforeStopNote(Writer& out) {
   return false;
 }
 
+// An end-of-file mark that text follows is a statement of its own, which starts on a line of its
+// own in the output.
+void StartAtEndMark(SourceReader& source, Writer& out) {
+  source.word_start = source.data.size();
+  if (WrittenBytes(out) > 0 && LastWritten(out) != '\n') WriteText(out, kLineEnd);
+  StartStatement(out, out.maps_lines ? LineAt(source, source.word_start) : 0);
+}
+
 // A handler gave up, or the user interrupted: the stop note, then the rest of the source as
 // comments. The rest begins at the stopping statement's keyword when nothing of it but its
 // indentation was written, otherwise where reading stopped.
@@ -114,7 +122,10 @@ void WriteStop(FileState& file, FileRecord& record) {
   bool interrupted = file.stop.cause == StopCause::kInterrupted;
   size_t rest = UnreadPosition(source);
   size_t statement_end = rest;
-  if (interrupted) {
+  if (file.stop.cause == StopCause::kEndMark) {
+    StartAtEndMark(source, out);
+    rest = statement_end = source.word_start + 1;
+  } else if (interrupted) {
     source.word_start = NextStatementStart(source, rest);
     statement_end = StatementEnd(source, source.word_start);
     if (WrittenBytes(out) > 0 && LastWritten(out) != '\n') WriteText(out, kLineEnd);
@@ -128,7 +139,7 @@ void WriteStop(FileState& file, FileRecord& record) {
   WriteTipHeader(out, kStopAdvice);
   WriteText(out, kLineEnd);
   Write<kStopNote>(out, reason.c_str());
-  WriteSourceAsComments(out, SourceRange(source, rest, source.data.size()));
+  WriteSourceAsComments(out, SourceRange(source, rest, source.text.size()));
 
   record.outcome = interrupted ? FileOutcome::kInterrupted : FileOutcome::kStopped;
   record.stop_line = LineAt(source, source.word_start);
@@ -137,12 +148,15 @@ void WriteStop(FileState& file, FileRecord& record) {
 }
 
 // Keep-going: the note where the conversion would have stopped, the statement as comments when
-// nothing of it but its indentation was written; the conversion goes on where reading stopped.
+// nothing of it but its indentation was written; the conversion goes on where reading stopped,
+// after an end-of-file mark.
 void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
   SourceReader& source = file.source;
   Writer& out = file.out;
-  size_t statement_end = CurrentStatementEnd(source);
-  bool nothing_written = EndLineBeforeStopNote(out);
+  bool at_mark = file.stop.cause == StopCause::kEndMark;
+  if (at_mark) StartAtEndMark(source, out);
+  size_t statement_end = at_mark ? source.word_start + 1 : CurrentStatementEnd(source);
+  bool nothing_written = !at_mark && EndLineBeforeStopNote(out);
   int output_line = FinishedLines(out) + 1;
   MarkReview(out, ReviewKind::kStopped, kWouldHaveStoppedAdvice);
   WriteTipHeader(out, kWouldHaveStoppedAdvice);
@@ -153,6 +167,7 @@ void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
   }
   AddReviewPoint(record, source, output_line, ReviewKind::kStopped, kWouldHaveStoppedAdvice,
                  statement_end);
+  if (at_mark) PassEndMark(source);
   file.stop = Stop{};
 }
 
@@ -219,6 +234,11 @@ void StatementLoop(FileState& file, FileRecord& record) {
 FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
                        std::string_view source_bytes, Writer& out) {
   auto file = std::make_unique<FileState>(run, inputs, out);
+  // A UTF-8 byte-order mark goes first into the output; the source is read after it.
+  if (source_bytes.starts_with(kUtf8Mark)) {
+    WriteText(out, kUtf8Mark);
+    source_bytes.remove_prefix(kUtf8Mark.size());
+  }
   LoadSource(file->source, source_bytes);
   out.crlf = UsesCrlf(file->source.data);
   SetUpFileState(*file);

@@ -87,7 +87,10 @@ int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& label
     return -1;
   }
   int w = ReadStatementWord(in.source, in.out, word, kWordCapacity);
-  if (w == -1) return -1;
+  if (w == -1) {
+    if (AtEndMark(in.source)) in.stop.cause = StopCause::kEndMark;
+    return -1;
+  }
   ResetArguments(args);
   if (w == 1) return EvaluateAndWrite(in, StartStatementText(in.text, word, false)) ? -2 : -4;
   if (word[0] == ':') return DefineLabel(in.source, in.out, labels, in.stop, word);

@@ -6,14 +6,55 @@
 #include "base/ascii.h"
 #include "base/writer.h"
 
+namespace {
+
+constexpr char kEndMark = '\x1a';
+
+// Up to the first byte 26 from `from` on (the end of `text` when there is none).
+std::string_view UpToMark(std::string_view text, size_t from) {
+  return text.substr(0, std::min(text.find(kEndMark, from), text.size()));
+}
+
+}  // namespace
+
+bool StartsWithUtf16Mark(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+size_t TextEnd(std::string_view bytes) {
+  size_t end = bytes.size();
+  while (end > 0) {
+    char c = bytes[end - 1];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\0' && c != kEndMark) break;
+    --end;
+  }
+  // The trailing run counts as the end only from a byte 26 in it on.
+  size_t mark = bytes.find(kEndMark, end);
+  return mark == std::string_view::npos ? bytes.size() : mark;
+}
+
 void LoadSource(SourceReader& source, std::string_view bytes) {
-  source.data = bytes.substr(0, bytes.find('\x1a'));
+  source.text = bytes.substr(0, TextEnd(bytes));
+  source.data = UpToMark(source.text, 0);
   source.pos = 0;
   source.pushback = {};
   source.line = 1;
   source.word_start = 0;
   source.counted_to = 0;
   source.counted_lines = 0;
+}
+
+bool AtEndMark(const SourceReader& source) {
+  return source.data.size() < source.text.size();
+}
+
+void PassEndMark(SourceReader& source) {
+  // A run of marks counts as one.
+  size_t after = source.data.size() + 1;
+  while (after < source.text.size() && source.text[after] == kEndMark) ++after;
+  source.data = UpToMark(source.text, after);
+  source.pushback = {};
+  source.pos = after;
 }
 
 int GetRawSourceChar(SourceReader& source) {

@@ -1,5 +1,5 @@
 // Character input from a source: pushback of three characters, CR LF folding, line joining after
-// a backslash, byte 26 as the end of the text, line counting, and the readers of words, lines and
+// a backslash, byte 26 as an end-of-file mark, line counting, and the readers of words, lines and
 // tokens built on them. The reader views the whole source in memory (it copies nothing), so a
 // conversion can run on a string.
 #pragma once
@@ -9,8 +9,19 @@
 
 struct Writer;
 
+// The byte-order marks a source may begin with: UTF-8's is kept, UTF-16 text is not converted.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+bool StartsWithUtf16Mark(std::string_view bytes);
+
+// The end of a source's text: the byte 26 (the old end-of-file mark) after which only blanks,
+// tabs, line ends, bytes 0 and further bytes 26 stand, or the end of the bytes when there is none.
+size_t TextEnd(std::string_view bytes);
+
 struct SourceReader {
-  std::string_view data;          // the source's bytes up to (not including) its first byte 26
+  std::string_view text;  // the source's bytes up to TextEnd
+  // The part of `text` read as it stands: up to the first byte 26 not yet passed. A byte 26 in
+  // `text` stands before the end of the file (a text follows it).
+  std::string_view data;
   size_t pos = 0;                 // next byte of `data` to read
   std::array<int, 3> pushback{};  // 0 marks an empty slot; -1 (end of input) may be pushed back
   int line = 1;                   // SourceLine: the number of the line being read
@@ -22,8 +33,13 @@ struct SourceReader {
 };
 
 // Makes `bytes` the reader's text, without copying it: the bytes must stay in place as long as the
-// reader is used. The text ends at the first byte 26.
+// reader is used. Reading stops at the first byte 26.
 void LoadSource(SourceReader& source, std::string_view bytes);
+// True when reading stopped at a byte 26 that stands before the end of the file.
+bool AtEndMark(const SourceReader& source);
+// Reads on after the byte 26 reading stopped at (and the bytes 26 right after it), up to the next
+// one.
+void PassEndMark(SourceReader& source);
 
 // Next byte, with CR LF read as one line feed (as a text-mode stream reads it); -1 at the end.
 int GetRawSourceChar(SourceReader& source);

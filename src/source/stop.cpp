@@ -35,6 +35,8 @@ std::string StopReason(const Stop& stop) {
              kDeclarationFaults[static_cast<size_t>(stop.fault)];
     case StopCause::kInterrupted:
       return "the conversion was interrupted";
+    case StopCause::kEndMark:
+      return "an end-of-file mark (byte 26) stands before the end of the file";
     case StopCause::kNone:
       break;
   }

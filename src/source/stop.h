@@ -1,6 +1,7 @@
 // Why a statement ended the conversion of its file: the handlers of labels, ON and declarations
-// say so when they give up, and the statement loop writes the reason into the output's stop note,
-// the file's record and the report.
+// say so when they give up, the classifier when it meets an end-of-file mark that text follows,
+// and the statement loop writes the reason into the output's stop note, the file's record and the
+// report.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@ enum class StopCause : unsigned char {
   kOnWithoutGoto,   // ON x GOSUB and every other ON without GOTO
   kDeclaration,     // a declaration that could not be read
   kInterrupted,     // Ctrl-C
+  kEndMark,         // a byte 26 with text after it
 };
 
 // Which check of a declaration failed (the handlers stop at the first).

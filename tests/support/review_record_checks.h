@@ -14,6 +14,7 @@
 #include "base/writer.h"
 #include "convert/file_record.h"
 #include "source/classifier.h"
+#include "source/reader.h"
 
 namespace record_checks {
 
@@ -188,7 +189,7 @@ inline std::vector<std::string> StoppedTailDisagreements(std::string_view source
   if (rest_start < lines.size() && !out.buffer.ends_with('\n')) {
     faults.push_back("the commented-out rest does not end with a line end");
   }
-  const std::vector<std::string> source_lines = SourceLines(source.substr(0, source.find('\x1a')));
+  const std::vector<std::string> source_lines = SourceLines(source.substr(0, TextEnd(source)));
   const size_t rest = lines.size() - rest_start;
   if (rest > source_lines.size()) {
     faults.push_back("more lines after the stop note than the source has");
