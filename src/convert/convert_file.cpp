@@ -124,7 +124,7 @@ void WriteStop(FileState& file, FileRecord& record) {
   size_t statement_end = rest;
   if (file.stop.cause == StopCause::kEndMark) {
     StartAtEndMark(source, out);
-    rest = statement_end = source.word_start + 1;
+    rest = statement_end = AfterEndMark(source);
   } else if (interrupted) {
     source.word_start = NextStatementStart(source, rest);
     statement_end = StatementEnd(source, source.word_start);
@@ -155,7 +155,7 @@ void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
   Writer& out = file.out;
   bool at_mark = file.stop.cause == StopCause::kEndMark;
   if (at_mark) StartAtEndMark(source, out);
-  size_t statement_end = at_mark ? source.word_start + 1 : CurrentStatementEnd(source);
+  size_t statement_end = at_mark ? AfterEndMark(source) : CurrentStatementEnd(source);
   bool nothing_written = !at_mark && EndLineBeforeStopNote(out);
   int output_line = FinishedLines(out) + 1;
   MarkReview(out, ReviewKind::kStopped, kWouldHaveStoppedAdvice);

@@ -48,10 +48,14 @@ bool AtEndMark(const SourceReader& source) {
   return source.data.size() < source.text.size();
 }
 
-void PassEndMark(SourceReader& source) {
-  // A run of marks counts as one.
+size_t AfterEndMark(const SourceReader& source) {
   size_t after = source.data.size() + 1;
   while (after < source.text.size() && source.text[after] == kEndMark) ++after;
+  return after;
+}
+
+void PassEndMark(SourceReader& source) {
+  size_t after = AfterEndMark(source);
   source.data = UpToMark(source.text, after);
   source.pushback = {};
   source.pos = after;

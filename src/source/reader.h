@@ -37,8 +37,9 @@ struct SourceReader {
 void LoadSource(SourceReader& source, std::string_view bytes);
 // True when reading stopped at a byte 26 that stands before the end of the file.
 bool AtEndMark(const SourceReader& source);
-// Reads on after the byte 26 reading stopped at (and the bytes 26 right after it), up to the next
-// one.
+// Where the text after the byte 26 reading stopped at begins: a run of bytes 26 is one mark.
+size_t AfterEndMark(const SourceReader& source);
+// Reads on from AfterEndMark, up to the next byte 26.
 void PassEndMark(SourceReader& source);
 
 // Next byte, with CR LF read as one line feed (as a text-mode stream reads it); -1 at the end.
