@@ -49,7 +49,7 @@ class ExprTest : public ::testing::Test {
     messages.clear();
     buffer.assign(text.begin(), text.end());
     buffer.push_back('\0');
-    const double* result = EvaluateText(eval, buffer.data());
+    const double* result = EvaluateText(eval, buffer.data(), faults);
     return {result != nullptr, result ? *result : 0.0, messages};
   }
 
@@ -71,6 +71,7 @@ class ExprTest : public ::testing::Test {
   PoolRegistry pools;
   SymbolTable symbols;
   Evaluator eval;
+  ValueFaults faults = ValueFaults::kRejected;  // the rule Evaluate passes on
   std::vector<std::string> messages;
   std::vector<char> buffer;
 };

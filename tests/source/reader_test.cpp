@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/writer.h"
 
@@ -60,6 +61,45 @@ TEST(SourceChars, ByteTwentySixEndsTheTextForGood) {
   EXPECT_EQ(GetRawSourceChar(source), -1);
   SeekSource(source, 3);  // where "c" stood
   EXPECT_EQ(GetRawSourceChar(source), -1);
+}
+
+// A byte 26 followed only by blanks, tabs, line ends, bytes 0 and further bytes 26 ends the text;
+// one that text follows is a mark reading stops at, and passing it (a run of them at once) reads
+// on to the next one.
+TEST(SourceChars, EndMarksStopReadingWhereTextFollowsThem) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> parts;  // what is read up to each mark and after the last one
+  } cases[] = {
+      {"ab"s, {"ab"}},
+      {"ab\x1a"s, {"ab"}},
+      {"ab \x1a\r\n\0\t\x1a\n "s, {"ab "}},
+      {"ab\n   \x1a"s, {"ab\n   "}},
+      {"ab\x1a" "cd"s, {"ab", "cd"}},
+      {"ab\x1a\x1a\x1a" "cd\n\x1a\n"s, {"ab", "cd\n"}},
+      {"a\x1a\nb\x1a" "c\x1a"s, {"a", "\nb", "c"}},
+      {"\x1a\0x"s, {"", "\0x"s}},
+      {"a\n\x1a\n "s, {"a\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    SourceReader source;
+    LoadSource(source, c.bytes);
+    std::vector<std::string> parts = {ReadAll(source)};
+    while (AtEndMark(source)) {
+      PassEndMark(source);
+      parts.push_back(ReadAll(source));
+    }
+    EXPECT_EQ(parts, c.parts);
+  }
+}
+
+TEST(SourceChars, OnlyUtf16MarksAreRefused) {
+  for (const char* bytes : {"\xFF\xFEx", "\xFE\xFF\0x"}) EXPECT_TRUE(StartsWithUtf16Mark(bytes));
+  for (const char* bytes : {"\xEF\xBB\xBFx", "\xFFx", "x\xFF\xFE", ""}) {
+    EXPECT_FALSE(StartsWithUtf16Mark(bytes));
+  }
 }
 
 TEST(SourceLines, CrlfReaderJoinsOnlyAfterALoneCarriageReturn) {
