@@ -59,11 +59,13 @@ constexpr const char* kStartValues[] = {
 
 // Evaluates a copy of `text` in a buffer of exactly its size, so that a write past its end is
 // caught; null when rejected.
-const double* Evaluate(Evaluator& eval, std::string_view text, bool parser_alone = false) {
+const double* Evaluate(Evaluator& eval, std::string_view text, bool parser_alone = false,
+                       ValueFaults faults = ValueFaults::kRejected) {
   auto copy = std::make_unique<char[]>(text.size() + 1);
   std::memcpy(copy.get(), text.data(), text.size());
   copy[text.size()] = '\0';
-  return parser_alone ? ParseText(eval, copy.get()) : EvaluateText(eval, copy.get());
+  return parser_alone ? ParseText(eval, copy.get(), faults)
+                      : EvaluateText(eval, copy.get(), faults);
 }
 
 void KeepMessage(void* context, const char* message) {
@@ -143,12 +145,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetUp(*reference.file, reference_messages, true);
 
   std::string_view input(reinterpret_cast<const char*>(data), size);
+  // Every other line is evaluated as statements and arguments are, where the faults of variables
+  // give 0, the others as declarations are.
+  bool arguments = false;
   for (;;) {
     size_t end = input.find('\n');
     messages.clear();
     reference_messages.clear();
-    const double* result = Evaluate(eval, input.substr(0, end));
-    const double* parsed = Evaluate(reference.file->eval, input.substr(0, end), true);
+    arguments = !arguments;
+    ValueFaults faults = arguments ? ValueFaults::kZeroWhenVariable : ValueFaults::kRejected;
+    const double* result = Evaluate(eval, input.substr(0, end), false, faults);
+    const double* parsed = Evaluate(reference.file->eval, input.substr(0, end), true, faults);
     Require(result == nullptr || result == &eval.result, "an accepted text gives its result");
     Require(result == nullptr || eval.error_count == 0, "an accepted text has no syntax error");
     Require(eval.call_slots.count <= kCallSlotCapacity, "the call slots stay in bounds");

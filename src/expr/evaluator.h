@@ -26,8 +26,8 @@ struct CallSlotArea {
 // dimensions does to a text when the operand that faults is a variable's value (or computed from
 // one): such a value is only known when the macro runs.
 enum class ValueFaults : uint8_t {
-  kRejected,           // the text is rejected, as any fault rejects it
-  kZeroWhenVariable,   // the operation gives 0 and the evaluation goes on
+  kRejected,          // the text is rejected, as any fault rejects it
+  kZeroWhenVariable,  // the operation gives 0 and the evaluation goes on
 };
 
 struct Evaluator {

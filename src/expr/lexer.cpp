@@ -255,4 +255,3 @@ const char* ReadRawText(Evaluator& e, char delimiter) {
   e.pushed_back = delimiter;
   return start;
 }
-

@@ -14,4 +14,3 @@ int NextToken(Evaluator& evaluator, SemanticValue& value);
 // rewritten; the delimiter becomes the pushed-back character. An unterminated text gives "" and
 // leaves the input position where it was.
 const char* ReadRawText(Evaluator& evaluator, char delimiter);
-

@@ -43,8 +43,7 @@ bool EvaluateAndWrite(StatementInput& in, size_t length) {
   // Only the text read so far is copied: the translator reads no further than its NUL.
   std::array<char, kStatementTextSize> copy;
   std::memcpy(copy.data(), text, length + 1);
-  bool accepted =
-      EvaluateText(in.eval, copy.data(), ValueFaults::kZeroWhenVariable) != nullptr;
+  bool accepted = EvaluateText(in.eval, copy.data(), ValueFaults::kZeroWhenVariable) != nullptr;
   if (!accepted && RejectedAsUnreadable(in.eval) && !IsSlashRemark(text)) {
     MarkReview(in.out, ReviewKind::kWarning, kUnknownStatementAdvice);
   }

@@ -93,13 +93,17 @@ TEST_F(RunTest, MissingSourceIsReportedAndTheNextOneConverted) {
 
 // UTF-16 text would convert into garbage: nothing is written, an earlier output stays as it was.
 TEST_F(RunTest, Utf16SourceIsRefusedWithItsReasonAndWritesNothing) {
-  Put("le.tvs", std::string("\xFF\xFEx\0 \0=\0 \0" "1\0\n\0", 14));
-  Put("be.tvs", std::string("\xFE\xFF\0x\0 \0=\0 \0" "1\0\n", 14));
+  Put("le.tvs", std::string("\xFF\xFEx\0 \0=\0 \0"
+                            "1\0\n\0",
+                            14));
+  Put("be.tvs", std::string("\xFE\xFF\0x\0 \0=\0 \0"
+                            "1\0\n",
+                            14));
   Put("be_conv.tvs", "finished by hand\n");
   EXPECT_EQ(Run({"le.tvs", "be.tvs"}), kExitFileFailed);
   const std::string reason = ": UTF-16 text, save it as 8-bit text\n";
-  EXPECT_EQ(reported_,
-            "Unable to open " + Path("le.tvs") + reason + "Unable to open " + Path("be.tvs") + reason);
+  EXPECT_EQ(reported_, "Unable to open " + Path("le.tvs") + reason + "Unable to open " +
+                           Path("be.tvs") + reason);
   EXPECT_EQ(Get("be_conv.tvs"), "finished by hand\n");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"be.tvs", "be_conv.tvs", "le.tvs"}));
 }

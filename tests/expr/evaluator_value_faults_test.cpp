@@ -84,9 +84,9 @@ TEST_F(ExprValueFaults, UnreadableTextsAreSyntaxErrorsAndUnknownFunctions) {
     const char* text;
     bool unreadable;
   } cases[] = {
-      {"1 +", true},          {"LNIE 0,0,0,1,1,0", true}, {"// remark", true},
-      {"foo(1)", true},       {"x = foo(1) +", true},     {"b[1]", false},
-      {"4 / 0", false},       {"sin(1, 2)", false},       {"a[9]", false},
+      {"1 +", true},      {"LNIE 0,0,0,1,1,0", true}, {"// remark", true},
+      {"foo(1)", true},   {"x = foo(1) +", true},     {"b[1]", false},
+      {"4 / 0", false},   {"sin(1, 2)", false},       {"a[9]", false},
       {"a[1][1]", false},
   };
   for (const Case& c : cases) {

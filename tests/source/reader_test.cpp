@@ -76,9 +76,15 @@ TEST(SourceChars, EndMarksStopReadingWhereTextFollowsThem) {
       {"ab\x1a"s, {"ab"}},
       {"ab \x1a\r\n\0\t\x1a\n "s, {"ab "}},
       {"ab\n   \x1a"s, {"ab\n   "}},
-      {"ab\x1a" "cd"s, {"ab", "cd"}},
-      {"ab\x1a\x1a\x1a" "cd\n\x1a\n"s, {"ab", "cd\n"}},
-      {"a\x1a\nb\x1a" "c\x1a"s, {"a", "\nb", "c"}},
+      {"ab\x1a"
+       "cd"s,
+       {"ab", "cd"}},
+      {"ab\x1a\x1a\x1a"
+       "cd\n\x1a\n"s,
+       {"ab", "cd\n"}},
+      {"a\x1a\nb\x1a"
+       "c\x1a"s,
+       {"a", "\nb", "c"}},
       {"\x1a\0x"s, {"", "\0x"s}},
       {"a\n\x1a\n "s, {"a\n"}},
   };
