@@ -6,7 +6,7 @@ enum class ReviewKind : unsigned char {
   kStopped,       // the conversion stopped at this statement (or would have, with keep-going)
   kNotConverted,  // the arguments could not be read; the statement is kept as a comment
   kDropped,       // removed from the output
-  kWarning,       // a "has NOT been implemented" line
+  kWarning,       // a "has NOT been implemented" line, or a statement the old dialect does not know
   kTip,           // a CONVERSION TIP block
   kCommented,     // the old statement kept only as a comment or REM copy
   kNone,          // nothing to review
