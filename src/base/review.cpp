@@ -1,15 +1,31 @@
 #include "base/review.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr std::array<const char*, kReviewKindCount> kReviewKindNames = {
-    "stopped", "not-converted", "dropped", "warning", "tip", "commented",
+    "stopped", "not-converted", "dropped", "warning", "changed", "tip", "commented",
 };
 
 }  // namespace
 
 const char* ReviewKindName(ReviewKind kind) {
   return kReviewKindNames[static_cast<int>(kind)];
+}
+
+void NoteLoss(StatementLosses& losses, LossKind kind, int record, std::string_view detail) {
+  int kept = std::min(losses.count, kLossCapacity);
+  for (int i = 0; i < kept; ++i) {
+    if (losses.items[i].record == record && losses.items[i].kind == kind) return;
+  }
+  ++losses.count;
+  if (kept == kLossCapacity) return;
+  Loss& loss = losses.items[kept];
+  loss.kind = kind;
+  loss.record = static_cast<uint8_t>(std::clamp(record, 0, 255));
+  size_t size = std::min(detail.size(), loss.detail.size() - 1);
+  std::copy_n(detail.data(), size, loss.detail.data());
+  loss.detail[size] = '\0';
 }

@@ -196,6 +196,7 @@ void StartStatement(Writer& out, int source_line) {
   out.statement_written = WrittenBytes(out);
   out.review_kind = ReviewKind::kNone;
   out.review_message = nullptr;
+  out.losses.count = 0;
 }
 
 namespace {

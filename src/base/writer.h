@@ -51,6 +51,9 @@ struct Writer {
   // must do. The statement loop clears it before each statement and reads it after.
   ReviewKind review_kind = ReviewKind::kNone;
   const char* review_message = nullptr;
+  // What the statement being written left out or replaced of the text its source gave; cleared
+  // with the mark.
+  StatementLosses losses;
   // The line map, read through FinishedLines, SourceLineOf and LineMap only. Without `maps_lines`
   // the writer counts no lines at all (for a conversion whose lines no one reads): the map stays
   // empty and no line is finished.
@@ -77,6 +80,12 @@ void StartStatement(Writer& out, int source_line);
 // Marks the statement being written for review; an earlier mark of a kind that comes first stays.
 // `message` is a text that outlives the conversion (a constant beside the note it describes).
 void MarkReview(Writer& out, ReviewKind kind, const char* message);
+
+// Notes that the statement being written lost argument `record` (see LossKind), with `detail`
+// what took its place.
+inline void MarkLoss(Writer& out, LossKind kind, int record, std::string_view detail = {}) {
+  NoteLoss(out.losses, kind, record, detail);
+}
 
 // The line end every converter and reader writes; the writer turns it into CR LF for CR LF sources.
 constexpr char kLineEnd[] = "\n";

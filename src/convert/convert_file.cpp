@@ -8,6 +8,7 @@
 #include "convert/dispatch.h"
 #include "convert/file_state.h"
 #include "convert/kept_source.h"
+#include "convert/losses.h"
 #include "convert/statement_output.h"
 #include "source/classifier.h"
 #include "source/collector.h"
@@ -54,7 +55,7 @@ size_t CurrentStatementEnd(const SourceReader& source) {
 }
 
 void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, ReviewKind kind,
-                    const char* message, size_t end) {
+                    std::string_view message, size_t end) {
   ++record.points;
   record.unconverted |= LeavesUnconverted(kind);
   if (!record.keeps_points) return;
@@ -222,11 +223,24 @@ void StatementLoop(FileState& file, FileRecord& record) {
     }
     int output_line = file.out.statement_line;
     ConvertStatement(file, entry, count);
-    if (file.out.review_kind != ReviewKind::kNone) {
-      // Only a point that is kept needs its statement's end.
-      size_t end = record.keeps_points ? CurrentStatementEnd(file.source) : 0;
-      AddReviewPoint(record, file.source, output_line, file.out.review_kind,
-                     file.out.review_message, end);
+    if (file.args.excess_end != file.args.excess_begin) {
+      MarkTextPastLastSlot(file.out, file.args, file.source.data, entry.slot_count);
+    }
+    ReviewKind kind = KindWithLosses(file.out.review_kind, file.out.losses);
+    if (kind != ReviewKind::kNone) {
+      // Only a point that is kept needs its statement's end and a message of its own.
+      size_t end = 0;
+      std::string_view message;
+      if (record.keeps_points) {
+        end = CurrentStatementEnd(file.source);
+        // A warning names the losses too: its copy of the statement may not show them.
+        const bool names_losses = kind == ReviewKind::kChanged ||
+                                  (kind == ReviewKind::kWarning && file.out.losses.count > 0);
+        message = names_losses ? ChangedMessage(record.statements, file.out.losses, file.args,
+                                                file.source.data, file.out.review_message)
+                               : std::string_view(file.out.review_message);
+      }
+      AddReviewPoint(record, file.source, output_line, kind, message, end);
     }
   }
 }

@@ -12,6 +12,18 @@ constexpr size_t kStoreBlock = 64 * 1024;
 
 }  // namespace
 
+namespace {
+
+// A copy of `text` in `store`.
+std::string_view Kept(StatementStore& store, std::string_view text) {
+  if (text.empty()) return text;
+  char* kept = StoreRoom(store, text.size());
+  std::memcpy(kept, text.data(), text.size());
+  return {kept, text.size()};
+}
+
+}  // namespace
+
 char* StoreRoom(StatementStore& store, size_t size) {
   if (size > kStoreBlock / 4) {
     // A long statement gets a block of its own; the last standard block keeps its room.
@@ -42,10 +54,8 @@ FileRecord::FileRecord(const FileRecord& other)
       points(other.points),
       unconverted(other.unconverted) {
   for (ReviewPoint& point : review) {
-    if (point.statement.empty()) continue;
-    char* kept = StoreRoom(statements, point.statement.size());
-    std::memcpy(kept, point.statement.data(), point.statement.size());
-    point.statement = {kept, point.statement.size()};
+    point.statement = Kept(statements, point.statement);
+    if (MessageKept(point.kind)) point.message = Kept(statements, point.message);
   }
 }
 

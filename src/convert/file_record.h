@@ -14,12 +14,14 @@ struct ReviewPoint {
   int output_line = 0;  // where the statement's output starts (1 is the first line)
   int source_line = 0;  // the line of the statement's keyword
   ReviewKind kind = ReviewKind::kTip;
-  std::string_view message;    // what the user must do, in a few words: one of the advice texts
+  // What the user must do, in a few words: one of the advice texts, or for a changed point what
+  // was lost, kept in its record's StatementStore.
+  std::string_view message;
   std::string_view statement;  // the statement as it stands in the source, without its line end,
                                // kept in its record's StatementStore
 };
 
-// The statements of a record's review points, kept in blocks that never move, so that the points'
+// The statements of a record's review points and the messages of its changed points, kept in blocks that never move, so that the points'
 // views stay good while the record grows and when it is moved: a conversion allocates a block for
 // each 64 KB of statements (after a few smaller ones), not a string for each statement.
 struct StatementStore {
@@ -28,6 +30,12 @@ struct StatementStore {
   size_t room = 0;
   size_t block_size = 0;  // of that block
 };
+
+// True when the message of a point of `kind` may be kept in its record's StatementStore (it names
+// what the statement lost), not an advice text that outlives the record.
+constexpr bool MessageKept(ReviewKind kind) {
+  return kind == ReviewKind::kChanged || kind == ReviewKind::kWarning;
+}
 
 // Room for `size` bytes in `store`, which stay where they are as long as the store.
 char* StoreRoom(StatementStore& store, size_t size);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "convert/losses.h"
 #include "base/writer.h"
 #include "convert/int_argument.h"
 #include "convert/places.h"
@@ -54,6 +55,7 @@ const char* TextStyleKeyword(int32_t font) {
 
 void WriteAttributeTail(Writer& out, ArgumentStack& args) {
   Texts<kAttributeCount> texts = TakeTexts<kAttributeCount>(args);
+  MarkFirstAttribute(out, args, texts[0]);
   WriteText(out, kZeroPlace);
   WriteUpToLast(out, texts, 1);
   WriteText(out, kLineEnd);
@@ -69,6 +71,7 @@ void EchoAttributeTail(Writer& out, ArgumentStack& args) {
 
 void WritePolylineTail(Writer& out, ArgumentStack& args, int32_t fill) {
   Texts<kPolylineCount> texts = TakeTexts<kPolylineCount>(args);
+  MarkFirstAttribute(out, args, texts[0]);
   WriteText(out, kZeroPlace);
   Write<kArgumentPlace>(out, texts[1]);
   Write<kIntegerPlace>(out, fill);

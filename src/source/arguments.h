@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kArgumentTextCapacity = 252;  // 251 characters and the terminator
@@ -73,6 +74,10 @@ struct ArgumentStack {
   int area_high = kArgumentAreaHighEnd;
   char* gap_start = nullptr;  // the free gap published after a statement has been collected
   int gap_size = 0;
+  // What stood past the last slot of a statement whose last slot does not repeat, as positions
+  // in the source from the byte after the comma to the line end (equal: nothing stood there).
+  size_t excess_begin = 0;
+  size_t excess_end = 0;
 };
 
 // Makes every record blank and puts both cursors on their first place (the classifier's

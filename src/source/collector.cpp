@@ -385,11 +385,14 @@ bool NextRecord(ArgumentStack& args) {
   return true;
 }
 
-// Reads to the end of the line and readies the stack for the converter.
-void Finish(Collection& co, ArgumentStack& args) {
+// Reads to the end of the line and readies the stack for the converter. `past_last`: what is read
+// stands past the last slot, and its place is noted.
+void Finish(Collection& co, ArgumentStack& args, bool past_last) {
+  if (past_last) args.excess_begin = UnreadPosition(co.source);
   if (co.last_char != '\n') {
     for (int c = Next(co); c != '\n' && c != -1;) c = Next(co);
   }
+  if (past_last) args.excess_end = UnreadPosition(co.source);
   args.gap_start = args.area ? args.area + args.area_low : nullptr;
   args.gap_size = args.area_high - args.area_low;
   args.cursor = 0;
@@ -404,7 +407,9 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
   args.area_high = kArgumentAreaHighEnd;
   text[0] = '\0';
   Collection co(source, text);
+  args.excess_begin = args.excess_end = 0;
   bool reading = slot_count > 0;
+  bool past_last = slot_count == 0;  // a command without slots takes nothing behind it
   int count = 0;
   for (int i = 0;; ++i) {
     if (i >= slot_count) {
@@ -427,6 +432,7 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
       if (stored == Stored::kFailed) return -1;
       empty = stored == Stored::kEmpty;
       if (co.arg.end != ArgumentEnd::kComma || (i == slot_count - 1 && !repeating)) {
+        past_last = co.arg.end == ArgumentEnd::kComma;
         reading = false;
       }
       if (!empty) {
@@ -459,6 +465,6 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
       break;
     }
   }
-  Finish(co, args);
+  Finish(co, args, past_last);
   return count;
 }

@@ -132,6 +132,7 @@ void AppendHead(std::string& page, const RunResult& run, int total_points) {
   AppendPlural(page, total_points, "review point", "review points");
   page += "</title>\n<style>";
   page += ReviewPageStyle();
+  page += KindStyleRules();
   // The page knows from its first paint whether its script runs.
   page +=
       "</style>\n<script>document.documentElement.classList.add(\"js\")</script>\n</head>\n"
@@ -515,7 +516,9 @@ void WriteReviewPage(std::FILE* out, const RunResult& run) {
     page += i + 1 < run.files.size() ? ",\n" : "\n";
     if (page.size() >= kFlushSize) Flush(out, page);
   }
-  page += "]</script>\n<script>";
+  page += "]</script>\n<script type=\"application/json\" id=\"kinds-data\">";
+  page += KindNamesJson();
+  page += "</script>\n<script>";
   page += ReviewPageScript();
   page += "</script>\n</body>\n</html>\n";
   Flush(out, page);

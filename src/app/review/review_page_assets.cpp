@@ -1,17 +1,21 @@
 #include "app/review/review_page_assets.h"
 
+#include <nlohmann/json.hpp>
+
+#include "base/review.h"
+
 namespace {
 
 // clang-format off
 constexpr char kStyle[] = R"css(
 :root{color-scheme:light dark;--bg:#ffffff;--fg:#1f2328;--muted:#59636e;--line:#d1d9e0;--soft:#eef1f4;
 --panel:#f6f8fa;--ln:#8c959f;--link:#0969da;--hatch:#e7ebef;--focus:#0969da;
---stopped:#cf222e;--not-converted:#bc4c00;--dropped:#8250df;--warning:#9a6700;--tip:#0969da;--commented:#4d7a5e;
+--stopped:#cf222e;--not-converted:#bc4c00;--dropped:#8250df;--warning:#9a6700;--changed:#b35900;--tip:#0969da;--commented:#4d7a5e;
 --converted:#1a7f37;--failed:#cf222e;--skipped:#59636e;--interrupted:#bc4c00;--bar-h:46px;
 --mono:ui-monospace,"SFMono-Regular","DejaVu Sans Mono","Liberation Mono",Menlo,Consolas,monospace}
 @media (prefers-color-scheme:dark){:root{--bg:#0f1419;--fg:#e6edf3;--muted:#9198a1;--line:#30363d;--soft:#1b2129;
 --panel:#161b22;--ln:#6e7681;--link:#58a6ff;--hatch:#1c2229;--focus:#58a6ff;
---stopped:#ff7b72;--not-converted:#ffa657;--dropped:#d2a8ff;--warning:#e3b341;--tip:#79c0ff;--commented:#7ee2a8;
+--stopped:#ff7b72;--not-converted:#ffa657;--dropped:#d2a8ff;--warning:#e3b341;--changed:#f0883e;--tip:#79c0ff;--commented:#7ee2a8;
 --converted:#3fb950;--failed:#ff7b72;--skipped:#9198a1;--interrupted:#ffa657}}
 *{box-sizing:border-box}
 html{scroll-padding-top:calc(var(--bar-h) + 8px)}
@@ -21,8 +25,6 @@ h1{font-size:20px;margin:.2em 0 .35em}h2{font-size:15px;margin:1.1em 0 .45em}
 code,.path,kbd{font-family:var(--mono);font-size:12.5px}
 kbd{border:1px solid var(--line);border-bottom-width:2px;border-radius:4px;padding:0 .35em;background:var(--bg)}
 html:not(.js) .js-only{display:none!important}
-.k-stopped{--k:var(--stopped)}.k-not-converted{--k:var(--not-converted)}.k-dropped{--k:var(--dropped)}
-.k-warning{--k:var(--warning)}.k-tip{--k:var(--tip)}.k-commented{--k:var(--commented)}
 .s-converted{--k:var(--converted)}.s-stopped{--k:var(--stopped)}.s-interrupted{--k:var(--interrupted)}
 .s-failed{--k:var(--failed)}.s-skipped{--k:var(--skipped)}
 .badge,.status{display:inline-block;padding:0 .5em;border-radius:999px;font-size:12px;font-weight:600;line-height:1.6;white-space:nowrap;
@@ -98,17 +100,13 @@ tr.note .loc{margin:0 .5em}
 tr.note.current>td{outline:2px solid var(--k);outline-offset:-2px}
 tr.note,tr.seg{scroll-margin-top:calc(var(--bar-h) + 32px)}
 .noscript{padding:6px 12px;border:1px dashed var(--line);border-radius:6px;color:var(--muted)}
-.hide-stopped .pt.k-stopped,.hide-stopped tr.note.k-stopped,.hide-not-converted .pt.k-not-converted,.hide-not-converted tr.note.k-not-converted,
-.hide-dropped .pt.k-dropped,.hide-dropped tr.note.k-dropped,.hide-warning .pt.k-warning,.hide-warning tr.note.k-warning,
-.hide-tip .pt.k-tip,.hide-tip tr.note.k-tip,.hide-commented .pt.k-commented,.hide-commented tr.note.k-commented{display:none}
-.hide-stopped tr.seg.k-stopped>td,.hide-not-converted tr.seg.k-not-converted>td,.hide-dropped tr.seg.k-dropped>td,
-.hide-warning tr.seg.k-warning>td,.hide-tip tr.seg.k-tip>td,.hide-commented tr.seg.k-commented>td{background:none}
 )css";
 
 constexpr char kScript[] = R"js(
 (function () {
   'use strict';
-  var KINDS = ['stopped', 'not-converted', 'dropped', 'warning', 'tip', 'commented'];
+  // The review kinds in their order, as the page's kinds-data block names them.
+  var KINDS = JSON.parse(document.getElementById('kinds-data').textContent);
   var doc = document, body = doc.body;
   function $(id) { return doc.getElementById(id); }
   function el(tag, cls, text) {
@@ -364,4 +362,22 @@ std::string_view ReviewPageStyle() {
 
 std::string_view ReviewPageScript() {
   return kScript;
+}
+
+std::string KindStyleRules() {
+  std::string rules;
+  for (int i = 0; i < kReviewKindCount; ++i) {
+    const std::string kind = ReviewKindName(static_cast<ReviewKind>(i));
+    rules += ".k-" + kind + "{--k:var(--" + kind + ")}\n";
+    rules += ".hide-" + kind + " .pt.k-" + kind + ",.hide-" + kind + " tr.note.k-" + kind +
+             "{display:none}\n";
+    rules += ".hide-" + kind + " tr.seg.k-" + kind + ">td{background:none}\n";
+  }
+  return rules;
+}
+
+std::string KindNamesJson() {
+  nlohmann::json names = nlohmann::json::array();
+  for (int i = 0; i < kReviewKindCount; ++i) names.push_back(ReviewKindName(static_cast<ReviewKind>(i)));
+  return names.dump();
 }

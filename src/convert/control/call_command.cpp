@@ -4,6 +4,7 @@
 
 #include "base/ascii.h"
 #include "base/writer.h"
+#include "convert/losses.h"
 #include "convert/statement_output.h"
 
 namespace {
@@ -54,6 +55,7 @@ void ConvertCallCommand(Writer& out, ArgumentStack& args, const char* keyword) {
     text = TakeText(args);
     if (text[0] != '\0') WriteNextArgument(out, text);
   }
+  MarkRestLeftOut(out, args);  // the arguments past those looked at
   // The copy ends its own line, so an empty line follows the statement: users' files have it.
   WriteText(out, kLineEnd);
   RewriteRemovedCall(out, name, arguments);

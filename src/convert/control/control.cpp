@@ -7,6 +7,7 @@
 #include "convert/control/call_command.h"
 #include "convert/control/get_commands.h"
 #include "convert/control/input_command.h"
+#include "convert/losses.h"
 #include "convert/statement_output.h"
 #include "source/command_listing.h"
 #include "source/statement_input.h"
@@ -115,6 +116,10 @@ bool ConvertPassThrough(Writer& out, ArgumentStack& args, int code, const char* 
       WriteText(out, k);
       WriteArgumentList(out, std::span(a).first(static_cast<std::size_t>(row.kept)));
     }
+    for (std::size_t i = static_cast<std::size_t>(row.kept); i < a.size(); ++i) {
+      MarkLeftOut(out, args, a[i]);
+    }
+    MarkRestLeftOut(out, args);
     if (row.ends_line) WriteText(out, kLineEnd);
     return true;
   }
@@ -149,6 +154,7 @@ void ConvertItemList(Writer& out, ArgumentStack& args, const char* k) {
   WriteText(out, TakeText(args));
   for (const char* text = TakeText(args); text[0] != '\0'; text = TakeText(args))
     WriteNextArgument(out, text);
+  MarkRestLeftOut(out, args);  // those after an empty one
 }
 
 // READ is kept as a comment; its keyword is followed by a comma, and the record count by its
@@ -157,7 +163,10 @@ void ConvertRead(Writer& out, ArgumentStack& args, const char* k) {
   MarkReview(out, ReviewKind::kCommented, kReadAdvice);
   Write<kComment>(out, k);
   WriteNextArgument(out, TakeText(args));
-  Write<kIntegerPlace>(out, TakeRecord(args).int_value);
+  const ArgumentRecord& count = TakeRecord(args);
+  MarkWrittenAsValue(out, args, count.text.data(), count.int_value);
+  Write<kIntegerPlace>(out, count.int_value);
+  MarkRestLeftOut(out, args);  // the variables
 }
 
 void ConvertWrite(Writer& out, ArgumentStack& args, const char* k, int count) {
@@ -231,11 +240,18 @@ void ConvertControlCommand(Writer& out, ArgumentStack& args, OptionState& option
     case kExec:
       ConvertExec(out, args, k);
       break;
-    case kDelEnt:
+    case kDelEnt: {
       // DELENT's argument is of the kSecondInteger class: its value is in int_value2.
       WriteText(out, k);
-      if (TakeRecord(args).int_value2 == -1) WriteText(out, kDeleteAll);
+      const ArgumentRecord& entity = TakeRecord(args);
+      if (entity.int_value2 == -1) {
+        MarkReplaced(out, args, entity.text.data(), "-1");
+        WriteText(out, kDeleteAll);
+      } else {
+        MarkLeftOut(out, args, entity.text.data());
+      }
       break;
+    }
     case kClear:
       ConvertClear(out, args, k, count);
       break;

@@ -6,6 +6,7 @@
 #include "convert/control/control_output.h"
 #include "convert/control/cursor_args.h"
 #include "convert/control/option_list.h"
+#include "convert/losses.h"
 #include "source/command_listing.h"
 
 namespace {
@@ -69,7 +70,13 @@ void ConvertPromptedGet(Writer& out, ArgumentStack& args, OptionState& options, 
   if (code != kGetStr) WriteText(out, kOriginalControlCommandLine);
   WriteStatementAsComment(out, kPromptedGetAdvice, k, {a1, a2, variable.c_str()});
   CollectOptionSlots(out, args, options);
-  if (code != kGetInt && PeekRecord(args).int_value != 0) WriteNextArgument(out, TakeText(args));
+  // The integer after the options is written only by GETFLT and GETSTR, and only when it is not 0.
+  const ArgumentRecord& last = PeekRecord(args);
+  if (code != kGetInt && last.int_value != 0) {
+    WriteNextArgument(out, TakeText(args));
+  } else {
+    MarkLeftOut(out, args, last.text.data());
+  }
   WriteText(out, kLineEnd);
   if (code == kGetInt) WriteStatement(out, "GETINT", {a1, a2, a3});
   if (code == kGetFlt) WriteStatement(out, "GETDBL", {a1, a2, a3});
@@ -89,7 +96,9 @@ void ConvertGetPlane(Writer& out, ArgumentStack& args, const char* k) {
 
 // The view number is written by its value.
 void ConvertGetView(Writer& out, ArgumentStack& args, const char* k) {
-  const IntegerText view = IntegerAsText(TakeRecord(args).int_value);
+  const ArgumentRecord& view_record = TakeRecord(args);
+  const IntegerText view = IntegerAsText(view_record.int_value);
+  MarkWrittenAsValue(out, args, view_record.text.data(), view.data());
   const char* a2 = TakeText(args);
   WriteTipHeader(out, kViewsAdvice);
   WriteText(out, kViewsTip);
@@ -166,6 +175,7 @@ bool ConvertGetCommand(Writer& out, ArgumentStack& args, OptionState& options, i
       auto [a1, a2] = TakeTexts<2>(args);
       WriteStatementAsComment(out, kGetColorAdvice, k, {a1, a2});
       WriteEmptyPlaces(out, 1);
+      MarkRestLeftOut(out, args);  // the two integers
       return true;
     }
     case kGetCur:

@@ -6,6 +6,7 @@
 
 #include "base/writer.h"
 #include "convert/control/control_output.h"
+#include "convert/losses.h"
 
 namespace {
 
@@ -93,4 +94,5 @@ void ConvertInputCommand(Writer& out, ArgumentStack& args, const char* keyword, 
     --variables_left;
     WriteNextArgument(out, TakeText(args));
   }
+  MarkRestLeftOut(out, args);  // the variables no conversion of the prompt assigns
 }

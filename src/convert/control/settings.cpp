@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 #include "base/ascii.h"
 #include "base/writer.h"
+#include "convert/losses.h"
 #include "convert/ordinate_state.h"
 #include "convert/statement_output.h"
 #include "source/command_listing.h"
@@ -60,6 +62,9 @@ constexpr char kDrawEntityTipBody[] =
     "// Original TVSL command\n"
     "// ";
 
+// How PRANGE's reals are written.
+constexpr char kPrintedReal[] = "%f";
+
 double RealValue(const ArgumentRecord& record) {
   return record.real_value ? *record.real_value : 0.0;
 }
@@ -92,7 +97,9 @@ void ConvertNotImplemented(Writer& out, ArgumentStack& args, const char* advice)
 // The scale factor moves from the end to the front, written as its value.
 void ConvertScale(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<3>(args);
-  const IntegerText factor = IntegerAsText(TakeRecord(args).int_value);
+  const ArgumentRecord& scale = TakeRecord(args);
+  const IntegerText factor = IntegerAsText(scale.int_value);
+  MarkWrittenAsValue(out, args, scale.text.data(), factor.data());
   WriteStatement(out, a[0], {factor.data(), a[1], a[2], a[3]});
 }
 
@@ -127,24 +134,40 @@ void ConvertSet(Writer& out, ArgumentStack& args, OrdinateState& ordinate, int c
   WriteNextArgument(out, value);
   if (collect && value_given) SetCollectState(ordinate, LeadingInteger(value));
   for (int i = 1; i < values; ++i) WriteNextArgument(out, TakeText(args));
+  MarkRestLeftOut(out, args);  // the values past the limit
 }
 
 // The flag is kept only by its value, and only when it is not 0.
 void ConvertSetCursor(Writer& out, ArgumentStack& args) {
   const auto a = TakeStatementTexts<2>(args);
   WriteStatementAsRemark(out, kSetCursorAdvice, a[0], {a[1], a[2]});
-  const int32_t flag = TakeRecord(args).int_value;
-  if (flag != 0) Write<kIntegerPlace>(out, flag);
+  const ArgumentRecord& flag = TakeRecord(args);
+  if (flag.int_value != 0) {
+    MarkWrittenAsValue(out, args, flag.text.data(), flag.int_value);
+    Write<kIntegerPlace>(out, flag.int_value);
+  } else {
+    MarkLeftOut(out, args, flag.text.data());
+  }
 }
 
 // The two integers and the six reals by their values. No comma stands between the second integer
 // and the first real: users' files have this form.
 void ConvertPlotRange(Writer& out, ArgumentStack& args) {
   const char* keyword = TakeText(args);
-  const IntegerText first = IntegerAsText(TakeRecord(args).int_value);
-  const IntegerText second = IntegerAsText(TakeRecord(args).int_value);
+  const ArgumentRecord& first_record = TakeRecord(args);
+  const ArgumentRecord& second_record = TakeRecord(args);
+  const IntegerText first = IntegerAsText(first_record.int_value);
+  const IntegerText second = IntegerAsText(second_record.int_value);
+  MarkWrittenAsValue(out, args, first_record.text.data(), first.data());
+  MarkWrittenAsValue(out, args, second_record.text.data(), second.data());
   std::array<double, 6> r{};
-  for (double& value : r) value = RealValue(TakeRecord(args));
+  for (double& value : r) {
+    const ArgumentRecord& real = TakeRecord(args);
+    value = RealValue(real);
+    std::array<char, 64> printed{};
+    std::snprintf(printed.data(), printed.size(), kPrintedReal, value);
+    MarkWrittenAsValue(out, args, real.text.data(), printed.data());
+  }
   MarkReview(out, ReviewKind::kCommented, kPlotRangeAdvice);
   Write<"REM %s %s, %s %f, %f, %f, %f, %f, %f">(out, keyword, first.data(), second.data(), r[0],
                                                 r[1], r[2], r[3], r[4], r[5]);
@@ -161,9 +184,15 @@ void ConvertArgumentList(Writer& out, ArgumentStack& args, int count) {
 // entity is DRAWENT's kSecondInteger argument, its value in int_value2.
 void ConvertDrawEntity(Writer& out, ArgumentStack& args) {
   const char* keyword = TakeText(args);
-  const int32_t entity = TakeRecord(args).int_value2;
-  const IntegerText second = IntegerAsText(TakeRecord(args).int_value);
-  const int32_t third = TakeRecord(args).int_value;
+  const ArgumentRecord& entity_record = TakeRecord(args);
+  const int32_t entity = entity_record.int_value2;
+  const ArgumentRecord& second_record = TakeRecord(args);
+  const IntegerText second = IntegerAsText(second_record.int_value);
+  const ArgumentRecord& third_record = TakeRecord(args);
+  const int32_t third = third_record.int_value;
+  MarkWrittenAsValue(out, args, entity_record.text.data(), entity);
+  MarkWrittenAsValue(out, args, second_record.text.data(), second.data());
+  MarkWrittenAsValue(out, args, third_record.text.data(), third);
   WriteTipHeader(out, kDrawEntityAdvice);
   WriteText(out, kLineEnd);
   WriteText(out, kDrawEntityTipBody);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/writer.h"
+#include "convert/losses.h"
 #include "convert/notes.h"
 #include "convert/ordinate_state.h"
 #include "convert/statement_output.h"
@@ -36,8 +37,11 @@ void WriteBaseDimension(Writer& out, const OrdinateTexts& a) {
   for (int i = 9; i <= 12; ++i) WriteNextArgument(out, a[i]);
 }
 
-void WriteAddedDimension(Writer& out, const OrdinateTexts& a) {
+// ADDBASEDIM takes no place for the sixth to eighth arguments, and no copy of the old statement
+// shows them.
+void WriteAddedDimension(Writer& out, const ArgumentStack& args, const OrdinateTexts& a) {
   MarkReview(out, ReviewKind::kCommented, kAddedDimensionAdvice);
+  for (int i = 6; i <= 8; ++i) MarkLeftOut(out, args, a[i]);
   WriteText(out, kNewSyntaxLine);
   WriteText(out, "// ADDBASEDIM BASE_HENTITY");
   WriteEmptyPlaces(out, 1);
@@ -56,7 +60,7 @@ void ConvertOrdinateDimension(Writer& out, ArgumentStack& args, OrdinateState& s
     if (state.baseline_count == 0) {
       WriteBaseDimension(out, a);
     } else {
-      WriteAddedDimension(out, a);
+      WriteAddedDimension(out, args, a);
     }
   } else {
     MarkReview(out, ReviewKind::kDropped, kUngroupedAdvice);

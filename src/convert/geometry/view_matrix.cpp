@@ -1,5 +1,6 @@
 #include "convert/geometry/view_matrix.h"
 
+#include "convert/losses.h"
 #include "convert/notes.h"
 #include "convert/places.h"
 
@@ -11,8 +12,8 @@ constexpr char kViewAdvice[] = "VIEW became MATRIX: check the converted MATRIX";
 }  // namespace
 
 void ConvertView(Writer& out, ArgumentStack& args) {
-  // The eleventh argument is not carried over.
   auto s = TakeStatement<10>(args);
+  MarkLeftOut(out, args, TakeText(args));  // the eleventh argument is not carried over
   if (s.value[1] < kFirstFreeMatrix) WriteReservedMatrixNote(out);
   MarkReview(out, ReviewKind::kCommented, kViewAdvice);
   Write<"// %s %s, %s, %s, %s, %s, %s, %s, %s, %s, %s">(

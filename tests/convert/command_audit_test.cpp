@@ -1,0 +1,123 @@
+// The audit of every command the converters take: a statement with a text of its own in every slot
+// (optional ones too, a repeating slot three times, and one argument past a last slot that does
+// not repeat) is converted, and every text it gave must stand as written in what the statement
+// wrote, or be named by the message of its changed point, or the statement's point is dropped or
+// a warning whose line is all it wrote.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/review.h"
+#include "convert/convert_file.h"
+#include "source/command_listing.h"
+#include "source/signature_notation.h"
+
+namespace {
+
+// A text of the statement that may be missing from its output without a changed point naming it.
+struct AuditException {
+  std::string_view keyword;
+  std::string_view text;
+  std::string_view reason;
+};
+
+// clang-format off
+constexpr AuditException kExceptions[] = {
+    {"", "", ""},
+};
+// clang-format on
+
+bool Excepted(std::string_view keyword, std::string_view text) {
+  for (const AuditException& e : kExceptions) {
+    if (e.keyword == keyword && e.text == text) return true;
+  }
+  return false;
+}
+
+// The text of slot `k` (0 the first) of class `kind_class`: unlike any other slot's and, for a
+// numeric slot, unlike its printed value.
+std::string SlotText(ArgClass kind_class, int k) {
+  const std::string n = std::to_string(101 + k);
+  switch (kind_class) {
+    case kText:
+      return "\"s" + n + "\"";
+    case kWord:
+      return "w" + n;
+    case kName:
+      return "n" + n;
+    case kVariable:
+      return "v" + n;
+    case kItem:
+      return "(" + n + ")";
+    default:
+      return k % 2 == 0 ? "(" + n + ")" : n + "*1";
+  }
+}
+
+// The lines of `text` that are not empty.
+int LinesWithText(std::string_view text) {
+  int lines = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    lines += end > start;
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct AuditStatement {
+  std::string source;               // the statement with its line end
+  std::vector<std::string> texts;  // what each argument gave, the one past the last slot too
+};
+
+AuditStatement StatementOf(const ListedCommand& command) {
+  AuditStatement s{command.keyword, {}};
+  bool repeats = false;
+  ExpandSignature(command.signature, [&](unsigned char kind) {
+    const int times = (kind & kKindRepeats) ? 3 : 1;
+    repeats = repeats || times > 1;
+    for (int i = 0; i < times; ++i) {
+      s.texts.push_back(SlotText(ClassOf(kind), static_cast<int>(s.texts.size())));
+    }
+  });
+  if (!repeats) s.texts.push_back("(999)");
+  for (size_t i = 0; i < s.texts.size(); ++i) s.source += (i == 0 ? " " : ", ") + s.texts[i];
+  s.source += "\n";
+  return s;
+}
+
+TEST(CommandAudit, EveryTextOfEveryConvertedCommandIsInTheOutputOrOnRecord) {
+  for (const ListedCommand& command : kCommandListing) {
+    if (command.family == CommandFamily::kDropped) continue;
+    const AuditStatement s = StatementOf(command);
+    ConverterState run;
+    Writer out;
+    const FileRecord record = ConvertFile(run, ConversionInputs{}, s.source, out);
+    const ReviewKind kind = record.review.empty() ? ReviewKind::kNone : record.review[0].kind;
+    const std::string_view message = record.review.empty() ? "" : record.review[0].message;
+    EXPECT_LE(record.review.size(), 1u) << s.source;
+    EXPECT_NE(kind, ReviewKind::kNotConverted) << s.source << out.buffer;
+    for (const std::string& text : s.texts) {
+      if (out.buffer.find(text) != std::string::npos || Excepted(command.keyword, text)) continue;
+      const bool named = message.find(text) != std::string_view::npos;
+      if (kind == ReviewKind::kDropped || (kind == ReviewKind::kWarning && !named)) {
+        // A dropped statement writes no line of its own, a warning only its one line.
+        if (LinesWithText(out.buffer) != (kind == ReviewKind::kDropped ? 0 : 1)) {
+          ADD_FAILURE() << command.keyword << " lost " << text << " and wrote more than its "
+                        << ReviewKindName(kind) << " line:\n" << s.source << out.buffer;
+        }
+        continue;
+      }
+      if ((kind != ReviewKind::kChanged && kind != ReviewKind::kWarning) || !named) {
+        ADD_FAILURE() << command.keyword << " lost " << text << " with the point "
+                      << (kind == ReviewKind::kNone ? "none" : ReviewKindName(kind)) << ": "
+                      << message << "\n" << s.source << out.buffer;
+      }
+    }
+  }
+}
+
+}  // namespace
