@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "base/ascii.h"
 #include "base/writer.h"
@@ -57,6 +59,28 @@ bool IsZeroLiteral(std::string_view text) {
   return i == text.size() && std::count(text.begin(), text.end(), '.') <= 1;
 }
 
+// The value of `text` when it is a decimal number literal and nothing else.
+std::optional<double> NumberLiteral(std::string_view text) {
+  text = Trimmed(text);
+  if (text.empty() || text.size() > 63 ||
+      text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::array<char, 64> copy{};
+  text.copy(copy.data(), text.size());
+  char* end = nullptr;
+  double value = std::strtod(copy.data(), &end);
+  if (end != copy.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// True when `text` is a number literal that reads as the same number as `written`.
+bool SameNumber(std::string_view text, std::string_view written) {
+  std::optional<double> given = NumberLiteral(text);
+  std::optional<double> shown = NumberLiteral(written);
+  return given && shown && *given == *shown;
+}
+
 // The words of `loss` and the argument's text.
 struct LossText {
   const LossWords* words;
@@ -101,13 +125,19 @@ void MarkLeftOut(Writer& out, const ArgumentStack& args, const char* text) {
   if (text[0] != '\0') MarkTextLoss(out, args, text, LossKind::kLeftOut);
 }
 
+void MarkLeftOutUnlessZero(Writer& out, const ArgumentStack& args, const char* text) {
+  if (!IsZeroLiteral(text)) MarkLeftOut(out, args, text);
+}
+
 void MarkRestLeftOut(Writer& out, ArgumentStack& args) {
   while (PeekRecord(args).status == kRecordArgument) MarkLeftOut(out, args, TakeText(args));
 }
 
 void MarkWrittenAsValue(Writer& out, const ArgumentStack& args, const char* text,
                         std::string_view value) {
-  if (text[0] != '\0' && text != value) MarkTextLoss(out, args, text, LossKind::kAsValue, value);
+  if (text[0] != '\0' && text != value && !SameNumber(text, value)) {
+    MarkTextLoss(out, args, text, LossKind::kAsValue, value);
+  }
 }
 
 void MarkWrittenAsValue(Writer& out, const ArgumentStack& args, const char* text, int32_t value) {

@@ -20,11 +20,16 @@ void MarkTextLoss(Writer& out, const ArgumentStack& args, const char* text, Loss
 // Notes `text` as left out, unless it is empty.
 void MarkLeftOut(Writer& out, const ArgumentStack& args, const char* text);
 
+// Notes `text` as left out, unless it is empty or a number literal whose value is 0 (what an
+// omitted argument stands for).
+void MarkLeftOutUnlessZero(Writer& out, const ArgumentStack& args, const char* text);
+
 // Takes every record still under the cursor that holds an argument and notes each non-empty one
 // as left out: the arguments a converter does not write.
 void MarkRestLeftOut(Writer& out, ArgumentStack& args);
 
-// Notes `text` as written as `value`, its value while converting, unless it is empty or reads so.
+// Notes `text` as written as `value`, its value while converting, unless it is empty or reads so
+// (a number literal of the same value too: 1.5 written as 1.500000).
 void MarkWrittenAsValue(Writer& out, const ArgumentStack& args, const char* text,
                         std::string_view value);
 void MarkWrittenAsValue(Writer& out, const ArgumentStack& args, const char* text, int32_t value);

@@ -136,8 +136,9 @@ TEST(CommandCapacity, RealsAndCopiesShareTheArgumentArea) {
     EXPECT_EQ(*args.records[i].real_value, 1.5) << i;
     EXPECT_LT(reinterpret_cast<const char*>(args.records[i].real_value + 1), lowest_copy) << i;
   }
+  // SET writes 25 values; the others are left out, and the point says so.
   EXPECT_EQ(CheckedConversion("SET " + head + Arguments(98, "1.5") + "\n").Kinds(),
-            std::vector<ReviewKind>{});
+            std::vector<ReviewKind>{ReviewKind::kChanged});
   EXPECT_EQ(CheckedConversion("SET " + head + Arguments(99, "1.5") + "\n").Kinds(),
             std::vector<ReviewKind>{ReviewKind::kNotConverted});
 }

@@ -136,7 +136,9 @@ void AppendHead(std::string& page, const RunResult& run, int total_points) {
   // The page knows from its first paint whether its script runs.
   page +=
       "</style>\n<script>document.documentElement.classList.add(\"js\")</script>\n</head>\n"
-      "<body>\n";
+      "<body data-kinds=\"";
+  page += KindNames();
+  page += "\">\n";
 }
 
 // The bar at the top: the review points by kind, each kind a filter, and the moves between points.
@@ -516,9 +518,7 @@ void WriteReviewPage(std::FILE* out, const RunResult& run) {
     page += i + 1 < run.files.size() ? ",\n" : "\n";
     if (page.size() >= kFlushSize) Flush(out, page);
   }
-  page += "]</script>\n<script type=\"application/json\" id=\"kinds-data\">";
-  page += KindNamesJson();
-  page += "</script>\n<script>";
+  page += "]</script>\n<script>";
   page += ReviewPageScript();
   page += "</script>\n</body>\n</html>\n";
   Flush(out, page);

@@ -1,7 +1,5 @@
 #include "app/review/review_page_assets.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/review.h"
 
 namespace {
@@ -105,8 +103,8 @@ tr.note,tr.seg{scroll-margin-top:calc(var(--bar-h) + 32px)}
 constexpr char kScript[] = R"js(
 (function () {
   'use strict';
-  // The review kinds in their order, as the page's kinds-data block names them.
-  var KINDS = JSON.parse(document.getElementById('kinds-data').textContent);
+  // The review kinds in their order, as the page's body names them.
+  var KINDS = document.body.getAttribute('data-kinds').split(' ');
   var doc = document, body = doc.body;
   function $(id) { return doc.getElementById(id); }
   function el(tag, cls, text) {
@@ -376,8 +374,11 @@ std::string KindStyleRules() {
   return rules;
 }
 
-std::string KindNamesJson() {
-  nlohmann::json names = nlohmann::json::array();
-  for (int i = 0; i < kReviewKindCount; ++i) names.push_back(ReviewKindName(static_cast<ReviewKind>(i)));
-  return names.dump();
+std::string KindNames() {
+  std::string names;
+  for (int i = 0; i < kReviewKindCount; ++i) {
+    if (i > 0) names += ' ';
+    names += ReviewKindName(static_cast<ReviewKind>(i));
+  }
+  return names;
 }

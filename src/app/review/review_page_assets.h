@@ -13,8 +13,9 @@ std::string_view ReviewPageStyle();
 // kind hidden (the page's class hide-KIND) its points and notes go and its rows lose their colour.
 std::string KindStyleRules();
 
-// The kinds' names in their order as a JSON array, for the script's kinds-data block.
-std::string KindNamesJson();
+// The kinds' names in their order, separated by blanks, for the page body's data-kinds attribute
+// that the script reads.
+std::string KindNames();
 
 // The script: builds a file's side-by-side view from its JSON block when the file is opened,
 // moves between review points with n and p, filters the kinds shown, sorts the file table, and

@@ -75,7 +75,7 @@ void ConvertPromptedGet(Writer& out, ArgumentStack& args, OptionState& options, 
   if (code != kGetInt && last.int_value != 0) {
     WriteNextArgument(out, TakeText(args));
   } else {
-    MarkLeftOut(out, args, last.text.data());
+    MarkLeftOutUnlessZero(out, args, last.text.data());
   }
   WriteText(out, kLineEnd);
   if (code == kGetInt) WriteStatement(out, "GETINT", {a1, a2, a3});

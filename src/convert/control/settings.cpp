@@ -146,7 +146,7 @@ void ConvertSetCursor(Writer& out, ArgumentStack& args) {
     MarkWrittenAsValue(out, args, flag.text.data(), flag.int_value);
     Write<kIntegerPlace>(out, flag.int_value);
   } else {
-    MarkLeftOut(out, args, flag.text.data());
+    MarkLeftOutUnlessZero(out, args, flag.text.data());
   }
 }
 

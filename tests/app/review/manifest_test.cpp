@@ -21,10 +21,12 @@ std::vector<std::string> Keys(const Json& object) {
 
 // Objects read back as ordered_json compare key by key in order, so a comparison with this checks
 // the kinds' order too.
-Json KindCounts(int stopped, int not_converted, int dropped, int warning, int tip, int commented) {
+Json KindCounts(int stopped, int not_converted, int dropped, int warning, int changed, int tip,
+                int commented) {
   return Json{{"stopped", stopped}, {"not-converted", not_converted},
               {"dropped", dropped}, {"warning", warning},
-              {"tip", tip},         {"commented", commented}};
+              {"changed", changed}, {"tip", tip},
+              {"commented", commented}};
 }
 
 TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
@@ -69,7 +71,7 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
   EXPECT_TRUE(latin1["stop"].is_null());
   EXPECT_EQ(latin1["backup"], "caf\xc3\xa9/v.tvs_conv.bak");
   EXPECT_EQ(latin1["backup_base64"], "Y2Fm6S92LnR2c19jb252LmJhaw==");
-  EXPECT_EQ(latin1["counts"], KindCounts(0, 0, 0, 1, 0, 1));
+  EXPECT_EQ(latin1["counts"], KindCounts(0, 0, 0, 1, 0, 0, 1));
   ASSERT_EQ(latin1["review"].size(), 2u);
   const Json& group = latin1["review"][0];
   EXPECT_EQ(Keys(group), (std::vector<std::string>{"line", "source_line", "kind", "message",
@@ -95,14 +97,14 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
   EXPECT_EQ(stopped["status"], "stopped");
   EXPECT_EQ(stopped["stop"], (Json{{"line", 2}, {"reason", "an ON statement without GOTO"}}));
   EXPECT_TRUE(stopped["backup"].is_null());
-  EXPECT_EQ(stopped["counts"], KindCounts(1, 0, 0, 0, 0, 0));
+  EXPECT_EQ(stopped["counts"], KindCounts(1, 0, 0, 0, 0, 0, 0));
   ASSERT_EQ(stopped["review"].size(), 1u);
   EXPECT_EQ(stopped["review"][0]["line"], 2);
   EXPECT_EQ(stopped["review"][0]["statement"], "ON x GOSUB a");
 
   EXPECT_EQ(files[2]["status"], "failed");
   EXPECT_TRUE(files[2]["stop"].is_null());
-  EXPECT_EQ(files[2]["counts"], KindCounts(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(files[2]["counts"], KindCounts(0, 0, 0, 0, 0, 0, 0));
   EXPECT_EQ(files[2]["review"], Json::array());
   EXPECT_EQ(files[3]["status"], "interrupted");
   EXPECT_EQ(files[3]["stop"], (Json{{"line", 3},
@@ -118,14 +120,14 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
                                       {"skipped", 1},
                                       {"review_points", 4},
                                       {"backups", 1},
-                                      {"by_kind", KindCounts(2, 0, 0, 1, 0, 1)}}));
+                                      {"by_kind", KindCounts(2, 0, 0, 1, 0, 0, 1)}}));
 }
 
 TEST(Manifest, AnEmptyRunHasEmptyFilesAndZeroTotals) {
   Json manifest = Json::parse(ManifestJson(RunResult{}));
   EXPECT_EQ(manifest["files"], Json::array());
   EXPECT_EQ(manifest["totals"]["files"], 0);
-  EXPECT_EQ(manifest["totals"]["by_kind"], KindCounts(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(manifest["totals"]["by_kind"], KindCounts(0, 0, 0, 0, 0, 0, 0));
 }
 
 }  // namespace
