@@ -29,7 +29,10 @@ constexpr Format kStopNote{
     "// The conversion of this file stopped here: %s.\n"
     "// The rest of the source follows unconverted, commented out.  Mend\n"
     "// the source and convert it again, or convert the rest by hand.\n"};
+// The messages of the stopped points follow the reason and ": ".
 constexpr char kStopAdvice[] = "mend the source and convert again, or convert the rest by hand";
+constexpr char kInterruptedAdvice[] = "convert the file again, or convert the rest by hand";
+constexpr std::string_view kReasonEnd = ": ";
 
 // With keep-going, where the conversion would have stopped; the statement follows as comments
 // when nothing of it but its indentation was written.
@@ -37,7 +40,7 @@ constexpr Format kWouldHaveStoppedNote{
     "// The conversion would have stopped here: %s.\n"
     "// It went on with the next statement; check this one by hand.\n"};
 constexpr char kWouldHaveStoppedAdvice[] =
-    "the conversion would have stopped here: check it by hand";
+    "the conversion would have stopped here, check it by hand";
 
 constexpr char kInterfaceDroppedAdvice[] =
     "menu, dialog, event and interface commands are gone: rebuild this by hand";
@@ -67,6 +70,17 @@ void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, R
   point.statement =
       KeepStatementAsWritten(record.statements, SourceRange(source, source.word_start, end));
   record.review.push_back(std::move(point));
+}
+
+// The message of a stopped point: `reason`, ": " and `advice`, kept in the record's store.
+std::string_view StopMessage(FileRecord& record, std::string_view reason, std::string_view advice) {
+  if (!record.keeps_points) return {};
+  const size_t size = reason.size() + kReasonEnd.size() + advice.size();
+  char* kept = StoreRoom(record.statements, size);
+  std::memcpy(kept, reason.data(), reason.size());
+  std::memcpy(kept + reason.size(), kReasonEnd.data(), kReasonEnd.size());
+  std::memcpy(kept + reason.size() + kReasonEnd.size(), advice.data(), advice.size());
+  return {kept, size};
 }
 
 // A statement whose arguments cannot be collected is kept, commented out behind a tip, and
@@ -145,7 +159,9 @@ void WriteStop(FileState& file, FileRecord& record) {
   record.outcome = interrupted ? FileOutcome::kInterrupted : FileOutcome::kStopped;
   record.stop_line = LineAt(source, source.word_start);
   record.stop_reason = reason;
-  AddReviewPoint(record, source, output_line, ReviewKind::kStopped, kStopAdvice, statement_end);
+  AddReviewPoint(record, source, output_line, ReviewKind::kStopped,
+                 StopMessage(record, reason, interrupted ? kInterruptedAdvice : kStopAdvice),
+                 statement_end);
 }
 
 // Keep-going: the note where the conversion would have stopped, the statement as comments when
@@ -159,15 +175,16 @@ void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
   size_t statement_end = at_mark ? AfterEndMark(source) : CurrentStatementEnd(source);
   bool nothing_written = !at_mark && EndLineBeforeStopNote(out);
   int output_line = FinishedLines(out) + 1;
+  const std::string reason = StopReason(file.stop);
   MarkReview(out, ReviewKind::kStopped, kWouldHaveStoppedAdvice);
   WriteTipHeader(out, kWouldHaveStoppedAdvice);
   WriteText(out, kLineEnd);
-  Write<kWouldHaveStoppedNote>(out, StopReason(file.stop).c_str());
+  Write<kWouldHaveStoppedNote>(out, reason.c_str());
   if (nothing_written) {
     WriteSourceAsComments(out, SourceRange(source, source.word_start, statement_end));
   }
-  AddReviewPoint(record, source, output_line, ReviewKind::kStopped, kWouldHaveStoppedAdvice,
-                 statement_end);
+  AddReviewPoint(record, source, output_line, ReviewKind::kStopped,
+                 StopMessage(record, reason, kWouldHaveStoppedAdvice), statement_end);
   if (at_mark) PassEndMark(source);
   file.stop = Stop{};
 }

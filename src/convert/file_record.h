@@ -32,9 +32,11 @@ struct StatementStore {
 };
 
 // True when the message of a point of `kind` may be kept in its record's StatementStore (it names
-// what the statement lost), not an advice text that outlives the record.
+// what the statement lost, or why the conversion stopped), not an advice text that outlives the
+// record.
 constexpr bool MessageKept(ReviewKind kind) {
-  return kind == ReviewKind::kChanged || kind == ReviewKind::kWarning;
+  return kind == ReviewKind::kChanged || kind == ReviewKind::kWarning ||
+         kind == ReviewKind::kStopped;
 }
 
 // Room for `size` bytes in `store`, which stay where they are as long as the store.

@@ -1,5 +1,6 @@
 #include "source/declarations.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -79,14 +80,46 @@ bool DimensionValue(Evaluator& eval, char* text, int32_t& value) {
   return true;
 }
 
+// The fault of a definition the symbol table refused with `code`; `type` is the declared type
+// (the implied one for ARRAY), `count` the dimensions given, `existed` whether the name was known.
+DeclarationFault RefusalFault(int code, int type, int count, bool existed) {
+  if (type == kTypeString && count == 0) return DeclarationFault::kStringWithoutLength;
+  switch (code) {
+    case kDefineTableFull:
+      return DeclarationFault::kTableFull;
+    case kDefineSystemName:
+      return DeclarationFault::kSystemName;
+    case kDefineAlreadyDefined:
+      return DeclarationFault::kDeclaredTwice;
+    case kDefineWrongDimensionCount:
+      if (type == kTypeSlist) return DeclarationFault::kSlistDimensions;
+      return count == 0 ? DeclarationFault::kStringWithoutLength
+                        : DeclarationFault::kStringDimensions;
+    case kDefineTypeConflict:
+      return existed ? DeclarationFault::kOtherType : DeclarationFault::kImpliedType;
+    default:
+      return DeclarationFault::kBadDimensionValue;
+  }
+}
+
+// Defines `name` and says why not when the symbol table refuses it.
+bool Define(SymbolTable& symbols, const char* name, int type, int count, const int32_t* dimensions,
+            DeclarationFault& fault) {
+  bool existed = FindSymbol(symbols, name) >= 0;
+  int code = DefineVariable(symbols, name, type, count, dimensions);
+  if (code == 0) return true;
+  int declared = type == kTypeImplied ? ImpliedType(name) : type;
+  fault = RefusalFault(code, declared, count, existed);
+  return false;
+}
+
 // Defines a declared variable unless it exists already with the same type and dimensions (a
 // new dimension of 0 matches any). False, with the fault, when it cannot be declared.
 bool DeclareVariable(SymbolTable& symbols, const char* name, int type, int count,
                      const int32_t* dimensions, DeclarationFault& fault) {
-  fault = DeclarationFault::kRefused;
   int existing = LoadVariable(symbols, name, nullptr);
   if (existing < 0 || existing != count) {
-    return DefineVariable(symbols, name, type, count, dimensions) == 0;
+    return Define(symbols, name, type, count, dimensions, fault);
   }
   if (symbols.current_value.type != type) {
     fault = DeclarationFault::kOtherType;
@@ -98,7 +131,7 @@ bool DeclareVariable(SymbolTable& symbols, const char* name, int type, int count
   for (int i = 0; same && i < count; ++i) {
     same = dimensions[i] == 0 || dimensions[i] == current[i];
   }
-  return same || DefineVariable(symbols, name, type, count, dimensions) == 0;
+  return same || Define(symbols, name, type, count, dimensions, fault);
 }
 
 // The text ends right after the keyword: the keyword is kept as it was read, and the conversion
@@ -108,11 +141,30 @@ int EndOfText(StatementInput& in, const char* word) {
   return -1;
 }
 
-// Ends the conversion for a declaration that could not be read.
+// Ends the conversion for a declaration that could not be read; the stop keeps the declaration
+// as its first line stands in the source.
 int Fail(StatementInput& in, DeclarationFault fault) {
   in.stop.cause = StopCause::kDeclaration;
   in.stop.fault = fault;
+  const std::string_view data = in.source.data;
+  KeepWrittenStatement(in.stop, data.substr(std::min(in.source.word_start, data.size())));
   return -1;
+}
+
+// The fault of a declarator followed by other text at `rest`: an initial value, or anything else.
+DeclarationFault TextAfterFault(const char* rest) {
+  return *rest == '=' ? DeclarationFault::kValueInDeclaration
+                      : DeclarationFault::kTextAfterDeclarator;
+}
+
+// The fault of a declarator NextDeclarator could not read, by where it gave up: at a quote, a
+// closing bracket without its opening one or the end of the text (a bracket never closed), or at
+// a first character no name has.
+DeclarationFault UnreadableFault(const Declarator& declarator) {
+  const char c = *declarator.next;
+  const bool unbalanced =
+      c == '\0' || c == '"' || c == '`' || c == '\'' || c == ')' || c == ']';
+  return unbalanced ? DeclarationFault::kUnbalanced : DeclarationFault::kMalformedName;
 }
 
 // Stores one initial value in the element at `at`, in the width of the array's type; values
@@ -160,7 +212,7 @@ int ReadInitialValues(StatementInput& in, int type) {
   char* line = in.text.data();
   for (;;) {
     int length = ReadSourceLine(in.source, line, kInitialValueLineLimit);
-    if (length == 0) return Fail(in, DeclarationFault::kValuesNotEnclosed);
+    if (length == 0) return Fail(in, DeclarationFault::kValuesNotClosed);
     WriteText(in.out, std::string_view(line, static_cast<size_t>(length)));  // as read, bytes 0 too
     char* p = SkipBlanks(line);
     if (*p == '\0') continue;
@@ -169,7 +221,7 @@ int ReadInitialValues(StatementInput& in, int type) {
       continue;
     }
     if (brace_expected) {
-      if (*p != '{') return Fail(in, DeclarationFault::kValuesNotEnclosed);
+      if (*p != '{') return Fail(in, DeclarationFault::kValuesWithoutBrace);
       ++p;
       brace_expected = false;
     }
@@ -236,7 +288,7 @@ int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expect
                     int max_count, int32_t* dimensions, DeclarationFault* fault) {
   DeclarationFault ignored;
   DeclarationFault& why = fault ? *fault : ignored;
-  why = DeclarationFault::kMalformed;
+  why = DeclarationFault::kMalformedName;
   char* p = SkipBlanks(declarator);
   char* name = p;
   if (p[0] == '$' && IsAsciiLetter(p[1])) {
@@ -246,14 +298,20 @@ int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expect
   } else if (at_names && p[0] == '@' && (IsAsciiLetter(p[1]) || IsAsciiDigit(p[1]))) {
     p += 1;
   } else if (!IsAsciiLetter(p[0])) {
+    if (p[0] == '\0') why = DeclarationFault::kNoDeclarator;
     return -1;
   }
   while (IsAsciiLetter(*p) || IsAsciiDigit(*p) || *p == '_') ++p;
   char* name_end = p;
   p = SkipBlanks(p);
   int count = 0;
+  why = DeclarationFault::kMalformedDimension;
   while (*p) {
-    if (*p != '[' || count >= max_count) return -1;
+    if (*p != '[') return -1;
+    if (count >= max_count) {
+      why = DeclarationFault::kTooManyDimensions;
+      return -1;
+    }
     p = SkipBlanks(p + 1);
     if (*p == ']') return -1;
     StatementText text;
@@ -288,19 +346,22 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
     if (!ReadSourceLine(in.source, text.data(), kDeclarationTextLimit)) return EndOfText(in, word);
     Write<kLocalStatement>(in.out, text.data());
     declarator = NextDeclarator(text.data());
-    if (!declarator.text) return Fail(in, DeclarationFault::kMalformed);
+    if (!declarator.text) {
+      return Fail(in, declarator.error ? UnreadableFault(declarator)
+                                       : DeclarationFault::kNoDeclarator);
+    }
     type = DeclarationTypeOf(declarator.text);
     bool more = declarator.end == DeclaratorEnd::kBlank;
     if (type != 0) {
-      if (!more) return Fail(in, DeclarationFault::kMalformed);
+      if (!more) return Fail(in, DeclarationFault::kNoDeclarator);
       declarator = NextDeclarator(declarator.next);
     } else {
-      if (more) return Fail(in, DeclarationFault::kTextAfterDeclarator);
+      if (more) return Fail(in, TextAfterFault(declarator.next));
       max_count = 0;
     }
   } else {
     type = DeclarationTypeOf(word);
-    if (type == 0) return Fail(in, DeclarationFault::kMalformed);
+    if (type == 0) return Fail(in, DeclarationFault::kMalformedName);
     int length = ReadSourceLine(in.source, text.data(), kDeclarationTextLimit);
     if (length == 0) return EndOfText(in, word);
     Write<kKeywordWrittenBack>(in.out, word);
@@ -317,9 +378,7 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
   SymbolTable& symbols = *in.eval.symbols;
   int counted = 0;
   for (; declarator.text; declarator = NextDeclarator(declarator.next)) {
-    if (declarator.end == DeclaratorEnd::kBlank) {
-      return Fail(in, DeclarationFault::kTextAfterDeclarator);
-    }
+    if (declarator.end == DeclaratorEnd::kBlank) return Fail(in, TextAfterFault(declarator.next));
     int32_t dimensions[kMaxDimensions] = {};
     DeclarationFault fault;
     int count = ParseDeclarator(in.eval, declarator.text, false, 0, max_count, dimensions, &fault);
@@ -329,7 +388,8 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
     }
     ++counted;
   }
-  if (declarator.error || counted == 0) return Fail(in, DeclarationFault::kMalformed);
+  if (declarator.error) return Fail(in, UnreadableFault(declarator));
+  if (counted == 0) return Fail(in, DeclarationFault::kNoDeclarator);
   return -2;
 }
 
@@ -358,13 +418,11 @@ int HandleArrayDecl(StatementInput& in, const char* word) {
   DeclarationFault fault;
   int count = ParseDeclarator(in.eval, text, false, 0, kMaxDimensions, dimensions, &fault);
   if (count < 0) return Fail(in, fault);
-  if (count == 0) return Fail(in, DeclarationFault::kArrayShape);
+  if (count == 0) return Fail(in, DeclarationFault::kArrayWithoutDimensions);
   SymbolTable& symbols = *in.eval.symbols;
-  if (DefineVariable(symbols, text, kTypeImplied, count, dimensions) != 0) {
-    return Fail(in, DeclarationFault::kRefused);
-  }
+  if (!Define(symbols, text, kTypeImplied, count, dimensions, fault)) return Fail(in, fault);
   int type = SymbolTypeOf(symbols, text, nullptr);
-  if (type == kTypeSlist) return Fail(in, DeclarationFault::kArrayShape);
+  if (type == kTypeSlist) return Fail(in, DeclarationFault::kArrayOfSlist);
   if (!initial_values) {
     WriteText(in.out, kLineEnd);
     return -4;

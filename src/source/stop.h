@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "source/labels.h"
 
@@ -21,21 +22,43 @@ enum class StopCause : unsigned char {
 
 // Which check of a declaration failed (the handlers stop at the first).
 enum class DeclarationFault : unsigned char {
-  kTextAfterDeclarator,  // a declarator followed by other text (an initial value, for example)
-  kMalformed,            // a malformed name or dimension, or no declarator at all
-  kDimensionRejected,    // a dimension expression the translator rejects
-  kOtherType,            // a variable that exists with another type
-  kRefused,              // every other refusal of the symbol table
-  kArrayShape,           // an ARRAY without dimensions, or of a SLIST
-  kValuesNotEnclosed,    // initial values without "{", or not closed before the text ends
-  kDirectiveInValues,    // a "#" line other than #LINE among the initial values
+  kValueInDeclaration,      // "=" and a value after a declared name
+  kTextAfterDeclarator,     // other text after a declared name
+  kNoDeclarator,            // a declaration keyword with no name after it
+  kMalformedName,           // a declarator that does not begin with a name
+  kUnbalanced,              // a quote, or a bracket without its partner
+  kMalformedDimension,      // a dimension that is empty or not in [ ]
+  kTooManyDimensions,       // more dimensions than the declaration may give
+  kDimensionRejected,       // a dimension expression the translator rejects
+  kOtherType,               // a variable that exists with another type
+  kImpliedType,             // a $ or $$ name declared with another type than its own
+  kDeclaredTwice,           // a single variable declared as an array, or an array as one
+  kSystemName,              // a name the system keeps for itself
+  kBadDimensionValue,       // a dimension below 0, or too large
+  kTableFull,               // no room for another variable
+  kStringWithoutLength,     // a STRING without its dimension
+  kStringDimensions,        // a STRING with more than one dimension
+  kSlistDimensions,         // an SLIST without its two dimensions
+  kArrayWithoutDimensions,  // an ARRAY without dimensions
+  kArrayOfSlist,            // an ARRAY of an SLIST
+  kValuesWithoutBrace,      // initial values that do not begin with "{"
+  kValuesNotClosed,         // initial values not closed before the text ends
+  kDirectiveInValues,       // a "#" line other than #LINE among the initial values
 };
+
+// The declaration as its first line stands in the source, cut to this many characters.
+constexpr int kStopTextCapacity = 64;
 
 struct Stop {
   StopCause cause = StopCause::kNone;
-  DeclarationFault fault = DeclarationFault::kMalformed;  // kDeclaration
-  std::array<char, kLabelNameCapacity> label{};           // kLabelTwice: the name as compared
+  DeclarationFault fault = DeclarationFault::kMalformedName;  // kDeclaration
+  std::array<char, kLabelNameCapacity> label{};               // kLabelTwice: the name as compared
+  // kDeclaration: what the author wrote, as in the source (a longer text is cut and ends in ...).
+  std::array<char, kStopTextCapacity + 1> written{};
 };
+
+// Keeps the first line of `statement` in `stop.written`, without its line end and trailing blanks.
+void KeepWrittenStatement(Stop& stop, std::string_view statement);
 
 // The reason as the stop note and the report give it ("the table of labels is full").
 std::string StopReason(const Stop& stop);

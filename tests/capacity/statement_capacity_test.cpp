@@ -171,7 +171,7 @@ TEST(StatementCapacity, CallSlotsOfOneStatement) {
        calls(51),
        std::nullopt,
        {ReviewKind::kStopped},
-       "a declaration could not be read: the symbol table refused the definition"},
+       "INT t[x - 50] has a dimension below 0 or too large: give each dimension a size that fits"},
   });
 }
 
@@ -186,7 +186,8 @@ TEST(StatementCapacity, DimensionsAndDeclarators) {
        "INT a[1][1][1][1][1][2]\n" + kCircle,
        std::nullopt,
        {ReviewKind::kStopped},
-       "a declaration could not be read: a name or dimension is malformed"},
+       "INT a[1][1][1][1][1][2] gives more dimensions than it may: a LOCAL without a type takes "
+       "none, others at most 5"},
       {"24 declarators", declarators + "\n", declarators + "\n"},
   });
   EXPECT_TRUE(CheckedConversion(declarators + "\n").Defined("v24"));
@@ -206,7 +207,7 @@ TEST(StatementCapacity, ThousandSymbols) {
        assignments(1000) + "INT n\n" + kCircle,
        std::nullopt,
        {ReviewKind::kStopped},
-       "a declaration could not be read: the symbol table refused the definition"},
+       "INT n declares a variable too many for one file: split the macro"},
   });
 }
 

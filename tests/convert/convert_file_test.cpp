@@ -85,8 +85,7 @@ TEST(ConvertFile, StatementsThatEndTheConversionLeaveTheRestCommentedOut) {
       // ARRAY wrote its keyword, name and "=": the rest begins after the "=", on a line of its own.
       {"ARRAY v = {1, 2}\nz = 3\n",
        "ARRAY v =\n" +
-           StopNote("a declaration could not be read: an ARRAY needs dimensions and cannot be a "
-                    "SLIST") +
+           StopNote("ARRAY v = {1, 2} has no dimensions: give them in [ ] after the name") +
            "//  {1, 2}\n// z = 3\n"},
   };
   for (const ConversionCase& c : cases) {
@@ -139,6 +138,9 @@ TEST(ConvertFile, ReviewPointsKnowTheirSourceAndOutputLines) {
     EXPECT_EQ(record.outcome, FileOutcome::kStopped);
     EXPECT_EQ(record.stop_line, 9);
     EXPECT_EQ(record.stop_reason, "an ON statement without GOTO");
+    EXPECT_EQ(record.review.back().message,
+              "an ON statement without GOTO: mend the source and convert again, or convert the "
+              "rest by hand");
   }
 }
 
@@ -152,7 +154,6 @@ TEST(ConvertFile, KeepGoingNotesEachStopAndGoesOn) {
            ".\n"
            "// It went on with the next statement; check this one by hand.\n";
   };
-  const std::string declaration = "a declaration could not be read: ";
   ConverterState run;
   ConversionInputs inputs;
   inputs.keep_going = true;
@@ -163,8 +164,10 @@ TEST(ConvertFile, KeepGoingNotesEachStopAndGoesOn) {
   EXPECT_EQ(out.buffer,
             "x = 1\n  " + note("an ON statement without GOTO") + "// ON x GOSUB a, b\n" +
                 ":L \n:l rem\n" + note("the label l is defined twice") + "INT a = 5\n" +
-                note(declaration + "a declarator is followed by other text") + "ARRAY v =\n" +
-                note(declaration + "an ARRAY needs dimensions and cannot be a SLIST") +
+                note("INT a = 5 gives a value in a declaration: assign it in a statement of its "
+                     "own") +
+                "ARRAY v =\n" +
+                note("ARRAY v = {1, 2} has no dimensions: give them in [ ] after the name") +
                 " {1, 2}\nPOINT 1, 2, 3, 0\n");
   EXPECT_EQ(record.outcome, FileOutcome::kConverted);
   // What is left of the ARRAY statement is no statement the translator reads.
@@ -175,4 +178,8 @@ TEST(ConvertFile, KeepGoingNotesEachStopAndGoesOn) {
   EXPECT_EQ(record.review[0].output_line, 2);
   EXPECT_EQ(record.review[1].statement, ":l rem");
   EXPECT_EQ(record.review[1].output_line, 8);  // where its note begins
+  // Each point says why the conversion would have stopped.
+  EXPECT_EQ(record.review[1].message,
+            "the label l is defined twice: the conversion would have stopped here, check it by "
+            "hand");
 }

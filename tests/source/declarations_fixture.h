@@ -12,12 +12,12 @@
 #include "convert/file_state.h"
 #include "source/declarations.h"
 
-// A file state whose source is the rest of a declaration's line, as the classifier leaves it
-// after the keyword.
+// A file state whose source is a declaration's line, read up to the rest after the keyword as the
+// classifier leaves it.
 struct Declaration {
   ConverterState run;
   Writer out;
-  std::string bytes;  // the statement's rest, which the reader views
+  std::string bytes;  // the keyword, a blank and the statement's rest, which the reader views
   std::unique_ptr<FileState> file;
 
   Declaration() : file(std::make_unique<FileState>(run, ConversionInputs{}, out)) {
@@ -27,8 +27,10 @@ struct Declaration {
   int Run(const char* keyword, std::string_view rest) {
     out.buffer.clear();
     file->stop = Stop{};
-    bytes = rest;
+    bytes = std::string(keyword) + " " + std::string(rest);
     LoadSource(file->source, bytes);
+    file->source.word_start = 0;
+    SeekSource(file->source, static_cast<long>(std::string_view(keyword).size() + 1));
     StatementInput in = StatementInputOf(*file);
     if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
       return HandleArrayDecl(in, keyword);

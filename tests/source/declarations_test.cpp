@@ -154,7 +154,7 @@ TEST(TypeDeclaration, RedeclarationsKeepRedefineOrRefuse) {
   EXPECT_EQ(d.Run("FLOAT", "a\n"), -1);
   EXPECT_EQ(d.out.buffer, "FLOAT a\n");
   EXPECT_EQ(d.Reason(),
-            "a declaration could not be read: the variable was declared with another type");
+            "FLOAT a declares a variable again with another type: give it a name of its own");
 
   Declaration e;
   ASSERT_EQ(e.Run("INT", "c[2][3], y[3], $t[4]\n"), -1);  // "$t" is a STRING name
@@ -169,7 +169,12 @@ TEST(TypeDeclaration, RedeclarationsKeepRedefineOrRefuse) {
   EXPECT_EQ(e.Run("STRING", "$s[5], $s[0]\n"), -2);
   EXPECT_EQ(DimensionsOf(e, "$s"), std::vector<int>{5});
   EXPECT_EQ(e.Run("STRING", "$s\n"), -1);
-  EXPECT_EQ(e.Reason(), "a declaration could not be read: the symbol table refused the definition");
+  EXPECT_EQ(e.Reason(), "STRING $s has no length: give the length in [ ] after the name");
+  EXPECT_EQ(e.Run("INT", "y[2]\n"), -2);
+  EXPECT_EQ(e.Run("INT", "c\n"), -1);
+  EXPECT_EQ(e.Reason(),
+            "INT c makes a single variable an array, or an array a single variable: give it a name "
+            "of its own");
   EXPECT_EQ(e.Run("LOCAL", "INT $u\n"), -1);
   EXPECT_EQ(e.out.buffer, "LOCAL INT $u\n\n");
 }
@@ -186,31 +191,48 @@ TEST(TypeDeclaration, DimensionFromAVariable) {
 
 TEST(TypeDeclaration, ErrorsEndTheConversion) {
   constexpr char kTextAfter[] =
-      "a declaration could not be read: a declarator is followed by other text";
-  constexpr char kMalformed[] = "a declaration could not be read: a name or dimension is malformed";
+      " has text after a declared name that is not a comma: put a comma right after each name";
+  constexpr char kNoName[] = " declares no name: name the variables it declares";
+  constexpr char kTooMany[] =
+      " gives more dimensions than it may: a LOCAL without a type takes none, others at most 5";
   struct Case {
     const char* keyword;
     const char* rest;
     const char* written;
     const char* reason;
   } cases[] = {
-      {"INT", "a = 5\n", "INT a = 5\n", kTextAfter},
+      {"INT", "a = 5\n", "INT a = 5\n",
+       " gives a value in a declaration: assign it in a statement of its own"},
       {"INT", "a b\n", "INT a b\n", kTextAfter},
-      {"INT", "\n", "INT \n", kMalformed},  // no declarator at all
-      {"INT", "a, 2\n", "INT a, 2\n", kMalformed},
-      {"SHORT", "e[1][2][3][4][5][6]\n", "SHORT e[1][2][3][4][5][6]\n", kMalformed},
+      {"INT", "\n", "INT \n", kNoName},  // no declarator at all
+      {"INT", "a, 2\n", "INT a, 2\n",
+       " declares something that is not a name: a name begins with a letter, $ or $$"},
+      {"INT", "a, b[2\n", "INT a, b[2\n",
+       " has a quote, or a bracket without its partner: declare only names and their "
+       "[dimensions]"},
+      {"INT", "a(2)\n", "INT a(2)\n",
+       " has a dimension that is empty or not in [ ]: give each dimension as [size]"},
+      {"SHORT", "e[1][2][3][4][5][6]\n", "SHORT e[1][2][3][4][5][6]\n", kTooMany},
       {"CHAR", "a\rb\n", "CHAR a\\rb\n", kTextAfter},
       {"INT", "a\r, c\n", "INT a\\r, c\n",
        kTextAfter},  // a carriage return outside brackets is a blank
       {"INT", "c [2] , e\n", "INT c [2] , e\n", kTextAfter},
       {"INT", "t[-1]\n", "INT t[-1]\n",
-       "a declaration could not be read: the symbol table refused the definition"},
+       " has a dimension below 0 or too large: give each dimension a size that fits"},
       {"INT", "t[1+]\n", "INT t[1+]\n",
-       "a declaration could not be read: a dimension could not be evaluated"},
+       " has a dimension that cannot be worked out while converting: use numbers, or variables "
+       "given values before it"},
+      {"STRING", "$t\n", "STRING $t\n", " has no length: give the length in [ ] after the name"},
+      {"STRING", "$t[2][3]\n", "STRING $t[2][3]\n",
+       " gives a STRING more than its length: a STRING takes one dimension, its length"},
+      {"SLIST", "$$t[2]\n", "SLIST $$t[2]\n",
+       " does not give an SLIST its two dimensions: give the number of strings and their length"},
+      {"INT", "$t\n", "INT $t\n",
+       " gives a $ or $$ name another type: $ names are STRING, $$ names SLIST"},
       {"local", "a b\n", "LOCAL a b\n\n", kTextAfter},
-      {"LOCAL", "a[3]\n", "LOCAL a[3]\n\n", kMalformed},
-      {"LOCAL", "INT\n", "LOCAL INT\n\n", kMalformed},
-      {"LOCAL", "\n", "LOCAL \n\n", kMalformed},
+      {"LOCAL", "a[3]\n", "LOCAL a[3]\n\n", kTooMany},
+      {"LOCAL", "INT\n", "LOCAL INT\n\n", kNoName},
+      {"LOCAL", "\n", "LOCAL \n\n", kNoName},
       // The text ends right after the keyword: no stop, the keyword is kept as it was read.
       {"INT", "", "INT", ""},
       {"local", "", "local", ""},
@@ -219,7 +241,12 @@ TEST(TypeDeclaration, ErrorsEndTheConversion) {
     Declaration d;
     EXPECT_EQ(d.Run(c.keyword, c.rest), -1) << c.keyword << " " << c.rest;
     EXPECT_EQ(d.out.buffer, c.written) << c.keyword << " " << c.rest;
-    EXPECT_EQ(d.Reason(), c.reason) << c.keyword << " " << c.rest;
+    // The reason begins with the declaration's line as written, control characters as blanks.
+    const std::string_view rest = c.rest;
+    std::string line = std::string(c.keyword) + " " + std::string(rest.substr(0, rest.find('\n')));
+    for (char& ch : line) ch = ch == '\r' ? ' ' : ch;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    EXPECT_EQ(d.Reason(), c.reason[0] == '\0' ? "" : line + c.reason) << c.keyword << " " << c.rest;
   }
 }
 
@@ -310,13 +337,11 @@ TEST(ArrayDeclaration, InitialValuesTakeTheWidthOfTheDeclaredType) {
 }
 
 TEST(ArrayDeclaration, WrittenAsReadUpToAnError) {
-  constexpr char kMalformed[] = "a declaration could not be read: a name or dimension is malformed";
-  constexpr char kShape[] =
-      "a declaration could not be read: an ARRAY needs dimensions and cannot be a SLIST";
-  constexpr char kNotEnclosed[] =
-      "a declaration could not be read: the initial values are not enclosed in { }";
+  constexpr char kWithoutBrace[] =
+      " gives initial values that do not begin with {: enclose them in { }";
+  constexpr char kNotClosed[] = " gives initial values that are never closed: end them with }";
   constexpr char kDirective[] =
-      "a declaration could not be read: only #LINE may stand inside initial values";
+      " has a # line other than #LINE among its initial values: move it out of the { }";
   struct Case {
     const char* rest;
     int result;
@@ -325,25 +350,33 @@ TEST(ArrayDeclaration, WrittenAsReadUpToAnError) {
   } cases[] = {
       {"m[2][ 3 ]\n", -4, "ARRAY m[2][ 3 ]\n"},
       {"m[f(1, 2)=3]\n", -1, "ARRAY m[f(1, 2)=3]",  // "=" inside brackets is no initialiser
-       "a declaration could not be read: a dimension could not be evaluated"},
-      {"m\n", -1, "ARRAY m", kShape},
-      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]", kShape},
-      {"m[3] = 1, 2\n", -1, "ARRAY m[3] = 1, 2\n", kNotEnclosed},
-      {"m[3] = {1,\n2\n", -1, "ARRAY m[3] = {1,\n2\n", kNotEnclosed},  // the text ends inside
+       " has a dimension that cannot be worked out while converting: use numbers, or variables "
+       "given values before it"},
+      {"m\n", -1, "ARRAY m", " has no dimensions: give them in [ ] after the name"},
+      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]", " makes an SLIST an ARRAY: declare it with SLIST alone"},
+      {"m[1][2][3][4][5][6]\n", -1, "ARRAY m[1][2][3][4][5][6]",
+       " gives more dimensions than it may: a LOCAL without a type takes none, others at most 5"},
+      {"m[3] = 1, 2\n", -1, "ARRAY m[3] = 1, 2\n", kWithoutBrace},
+      {"m[3] = {1,\n2\n", -1, "ARRAY m[3] = {1,\n2\n", kNotClosed},  // the text ends inside
       {"m[3] = {1,\n#pragma\n}\n", -1, "ARRAY m[3] = {1,\n#pragma\n", kDirective},
       {"m[3] = {1,\n#LINES 2\n}\n", -1, "ARRAY m[3] = {1,\n#LINES 2\n", kDirective},
       {"v [3]   =   {1, 2,\n 3}\nX", -4, "ARRAY v [3]   =   {1, 2,\n 3}\n"},
       {"w[2]", -4, "ARRAY w[2]\n"},  // the end of input also ends the statement
       {"w[2] =\n\n{\n#Line 7\n}\n", -4, "ARRAY w[2] =\n\n{\n#Line 7\n}\n"},
-      {"w[2] = {1,\n", -1, "ARRAY w[2] = {1,\n", kNotEnclosed},
-      {"w[2] =\n#line\n1, 2\n", -1, "ARRAY w[2] =\n#line\n1, 2\n", kNotEnclosed},  // "{" expected
-      {"", -1, "ARRAY ", kMalformed},
-      {"9m[2]\n", -1, "ARRAY 9m[2]", kMalformed},
+      {"w[2] = {1,\n", -1, "ARRAY w[2] = {1,\n", kNotClosed},
+      {"w[2] =\n#line\n1, 2\n", -1, "ARRAY w[2] =\n#line\n1, 2\n", kWithoutBrace},  // "{" expected
+      {"", -1, "ARRAY ", " declares no name: name the variables it declares"},
+      {"9m[2]\n", -1, "ARRAY 9m[2]",
+       " declares something that is not a name: a name begins with a letter, $ or $$"},
   };
   for (const Case& c : cases) {
     Declaration d;
     EXPECT_EQ(d.Run("ARRAY", c.rest), c.result) << c.rest;
     EXPECT_EQ(d.out.buffer, c.written) << c.rest;
-    EXPECT_EQ(d.Reason(), c.reason) << c.rest;
+    // The reason begins with the declaration's first line as written.
+    const std::string_view rest = c.rest;
+    std::string line = "ARRAY " + std::string(rest.substr(0, rest.find('\n')));
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    EXPECT_EQ(d.Reason(), c.reason[0] == '\0' ? "" : line + c.reason) << c.rest;
   }
 }

@@ -457,9 +457,7 @@ void AppendFileSection(std::string& page, size_t index, const FileResult& file,
       AppendNumber(page, point.output_line);
       page += "</a> ";
       if (p == facts.stop_point) {
-        page += "<span class=\"why\">Stopped here: ";
-        AppendText(page, file.record.stop_reason);
-        page += ".</span> ";
+        page += "<span class=\"why\">Stopped here.</span> ";  // the message says why
       }
       page += "<span class=\"msg\">";
       AppendText(page, point.message);

@@ -284,7 +284,8 @@ TEST(ReviewPage, SummaryAndTableCountTheRunsFilesAndPoints) {
   for (const char* id : {"f1-l0", "f1-l3", "f0-l0", "f2-l0"})
     EXPECT_NE(page.find("id=\"" + std::string(id) + "\""), std::string::npos) << id;
   EXPECT_NE(page.find("<a href=\"#f1-p3\">"), std::string::npos);
-  EXPECT_NE(page.find("<span class=\"why\">Stopped here: an ON statement without GOTO"),
+  EXPECT_NE(page.find("<span class=\"why\">Stopped here.</span> <span class=\"msg\">an ON "
+                      "statement without GOTO: mend the source"),
             std::string::npos);
   EXPECT_NE(page.find("id=\"f3-view\""), std::string::npos);
   EXPECT_EQ(page.find("id=\"f4-view\""), std::string::npos);
