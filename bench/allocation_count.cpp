@@ -74,7 +74,7 @@ namespace {
 std::string Source(int statements) {
   const char* const forms[] = {
       "CIRCLE %d, 2.5, 0, r",
-      "   LINE 0, %d, 0, w / 2, sqrt(abs(h) + 1), 0, 1, 2",
+      "   LINE 0, %d, 0, w / 2, sqrt(abs(h) + 1), 0, 0, 2",
       "ARC x1, y1, 0, %d.25, 0, 180",
       "POINT %d, pts[3], 0",
       "x = x + %d * cos(a)",
@@ -105,12 +105,15 @@ std::string Source(int statements) {
 }
 
 // Statements that each leave a place to review, with statements longer than a short string holds:
-// arguments that cannot be read, dropped interface commands, a view matrix note.
+// arguments that cannot be read, dropped interface commands, a view matrix note, and changed
+// statements whose messages name what they lost.
 std::string SourceToReview(int statements) {
   const char* const forms[] = {
       "LINE %d, 2",
       "iCALC the outline of part %d",
       "VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, %d",
+      "POINT 1, 2, 3, %d, 5",
+      "POLYGON 2, 3, n + %d, 4, 5, 6",
   };
   std::string text;
   for (int i = 0; i < statements; ++i) {
@@ -164,9 +167,9 @@ TEST(Allocations, NoneGrowWithTheStatements) {
       << " for " << 2 * kStatements;
 }
 
-// A review point keeps its advice as a view of the converter's own text and its statement in the
-// record's store, which grows by blocks: twice the points take a few allocations more, not one
-// more for each point.
+// A review point keeps its advice as a view of the converter's own text, and its statement and a
+// message that names what it lost in the record's store, which grows by blocks: twice the points
+// take a few allocations more, not one more for each point.
 TEST(Allocations, ReviewPointsTakeNoneOfTheirOwn) {
   constexpr int kStatements = 3000;
   std::string once = SourceToReview(kStatements);

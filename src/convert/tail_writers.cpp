@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "convert/losses.h"
 #include "base/writer.h"
 #include "convert/int_argument.h"
+#include "convert/losses.h"
 #include "convert/places.h"
 
 namespace {
@@ -53,9 +53,9 @@ const char* TextStyleKeyword(int32_t font) {
   return kStyleKeywords[font <= 2 ? 1 : 2];
 }
 
-void WriteAttributeTail(Writer& out, ArgumentStack& args) {
+void WriteAttributeTail(Writer& out, ArgumentStack& args, AttributeCopy copy) {
   Texts<kAttributeCount> texts = TakeTexts<kAttributeCount>(args);
-  MarkFirstAttribute(out, args, texts[0]);
+  if (copy == AttributeCopy::kNone) MarkFirstAttribute(out, args, texts[0]);
   WriteText(out, kZeroPlace);
   WriteUpToLast(out, texts, 1);
   WriteText(out, kLineEnd);

@@ -8,9 +8,13 @@
 
 struct Writer;
 
+// Whether the old attributes stand in a copy of the old statement above the new form.
+enum class AttributeCopy { kNone, kShown };
+
 // The eight attribute arguments in the new form: the first is always 0, the others keep their
-// places up to the last non-empty one. Takes 8 records.
-void WriteAttributeTail(Writer& out, ArgumentStack& args);
+// places up to the last non-empty one. Takes 8 records. The first attribute is noted as replaced
+// unless `copy` shows it.
+void WriteAttributeTail(Writer& out, ArgumentStack& args, AttributeCopy copy = AttributeCopy::kNone);
 
 // The eight attribute arguments as they were, up to the last non-empty one; the cursor goes back
 // onto the first of them.

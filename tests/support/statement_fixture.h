@@ -2,11 +2,12 @@
 // collector, dispatch and converter), so a converter that reads the wrong argument position or
 // field for its command's real signature fails. The run-wide state carries from one statement to
 // the next, as it does from one file to the next in a run. The review mark a statement leaves is
-// read from the writer after its conversion.
+// read from the review point its file's record keeps.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -45,12 +46,22 @@ struct StatementFixture {
   // The converted text of `source` (one statement or several, with their line ends).
   std::string Convert(std::string_view source) { return ConvertText(run, source); }
 
-  // The conversion of `source` and the review mark the writer holds after it. The statement loop
-  // does not clear the mark after the last statement, so a one-statement source leaves its own.
+  // The conversion of `source` and the review point of its last statement, as the record keeps
+  // it (kind none when the statement has none).
   ReviewedConversion ConvertForReview(std::string_view source) {
     Writer out;
-    ConvertFile(run, ConversionInputs{}, source, out);
-    return {out.buffer, {out.review_kind, out.review_message != nullptr ? out.review_message : ""}};
+    const FileRecord record = ConvertFile(run, ConversionInputs{}, source, out);
+    if (record.review.empty() || record.review.back().source_line != LastStatementLine(source)) {
+      return {out.buffer, {}};
+    }
+    const ReviewPoint& point = record.review.back();
+    return {out.buffer, {point.kind, std::string(point.message)}};
+  }
+
+  // The line of the last statement of `source` (1 is the first).
+  static int LastStatementLine(std::string_view source) {
+    std::string_view text = source.substr(0, source.find_last_not_of("\r\n") + 1);
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   }
 
   // The review mark of the one statement in `source`.

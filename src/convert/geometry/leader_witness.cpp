@@ -18,7 +18,7 @@ void ConvertLeader(Writer& out, ArgumentStack& args) {
   EchoAttributeTail(out, args);
   Write<"LEADERWIT %s, %s, %s, %s, %s, %s">(out, s.text[1], s.text[2], s.text[3], s.text[4],
                                             s.text[5], s.text[6]);
-  WriteAttributeTail(out, args);
+  WriteAttributeTail(out, args, AttributeCopy::kShown);
 }
 
 void ConvertWitness(Writer& out, ArgumentStack& args) {
@@ -27,7 +27,7 @@ void ConvertWitness(Writer& out, ArgumentStack& args) {
   Write<"// %s %s, %s, %s, %s">(out, s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
   EchoAttributeTail(out, args);
   Write<"LEADERWIT %s, %s, %s, %s">(out, s.text[1], s.text[2], s.text[3], s.text[4]);
-  WriteAttributeTail(out, args);
+  WriteAttributeTail(out, args, AttributeCopy::kShown);
 }
 
 }  // namespace

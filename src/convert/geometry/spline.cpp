@@ -10,5 +10,5 @@ void ConvertSpline(Writer& out, ArgumentStack& args) {
   Write<"REM %s %s, %s, %s, %s">(out, s.text[0], s.text[1], s.text[2], s.text[3], s.text[4]);
   EchoAttributeTail(out, args);
   WriteKeptHead(out, s, 3);  // the fourth argument is not carried over
-  WriteAttributeTail(out, args);
+  WriteAttributeTail(out, args, AttributeCopy::kShown);
 }

@@ -28,8 +28,17 @@ TEST(SettingsReviewMarks, EachStatementGetsTheMarkOfWhatItsOutputHolds) {
       {"LEVELS 1, 2, 0",                           ReviewKind::kCommented},
       {"SET collect, 1",                           ReviewKind::kCommented},
       {"SETCUR 1, 2",                              ReviewKind::kCommented},
-      {"PRANGE 0+1, -2, 0.5, -1.25, 3, 1e6, 0, 2/3", ReviewKind::kCommented},
-      {"DRAWENT 1+2, 0, 1",                        ReviewKind::kTip,
+      // The REM copies of PRANGE and DRAWENT are written from values: the texts they lose are
+      // named, then the note's advice.
+      {"PRANGE 0+1, -2, 0.5, -1.25, 3, 1e6, 0, 2/3", ReviewKind::kChanged,
+       "0+1 was written as its value 1, its value while converting; 2/3 was written as its value "
+       "0.666667, its value while converting; PRANGE is kept as a remark: rewrite it with the new "
+       "plot commands"},
+      {"PRANGE 1, -2, 0.5, -1.25, 3, 1e6, 0, 2",   ReviewKind::kCommented},
+      {"DRAWENT 1+2, 0, 1",                        ReviewKind::kChanged,
+       "1+2 was written as its value 3, its value while converting; DRAWENT is not needed: issue "
+       "NOTESTATE where the entity must show"},
+      {"DRAWENT 3, 0, 1",                          ReviewKind::kTip,
        "DRAWENT is not needed: issue NOTESTATE where the entity must show"},
   });
 }
@@ -38,7 +47,18 @@ TEST(ControlReviewMarks, EachStatementGetsTheMarkOfWhatItsOutputHolds) {
   CheckReviewMarks({
       {"WAIT 2.5",                                 ReviewKind::kNone},
       {"EXIT",                                     ReviewKind::kNone},
-      {"DELENT 5",                                 ReviewKind::kNone},
+      {"DELENT 5",                                 ReviewKind::kChanged, "5 was left out"},
+      {"DELENT",                                   ReviewKind::kNone},
+      {"DELENT 0-1",                               ReviewKind::kChanged, "0-1 was replaced by -1"},
+      {"DELCOP 1, 2, 3",                           ReviewKind::kChanged,
+       "2 was left out; 3 was left out"},
+      {"INPUT \"size\", a, b",                     ReviewKind::kChanged,
+       "a was left out; b was left out"},
+      {"INPUT \"%d and %f\", a, b",                ReviewKind::kNone},
+      {"GOTO L, M",                                ReviewKind::kChanged,
+       "M, past the last argument GOTO takes, was left out"},
+      {"EXIT now",                                 ReviewKind::kChanged,
+       "now, an argument EXIT does not take, was left out"},
       {"CLEAR a, b, c",                            ReviewKind::kNone},
       {"GETKEY k",                                 ReviewKind::kNone},
       {"GETENTXY 1, 2, e, 3, , v",                 ReviewKind::kNone},
@@ -65,11 +85,19 @@ TEST(ControlReviewMarks, EachStatementGetsTheMarkOfWhatItsOutputHolds) {
       {"CALL ATAN3, y, x, a",                      ReviewKind::kTip,
        "CALL has been removed: call the function directly by its new name"},
       {"CALL DotProd, x1, y1, z1, x2, y2, z2, d",  ReviewKind::kTip},
-      {"GETVIEW 1+2, m",                           ReviewKind::kTip,
+      {"GETVIEW 1+2, m",                           ReviewKind::kChanged,
+       "1+2 was written as its value 3, its value while converting; views are split in two: "
+       "replace GETVIEW with GETCPLANE or GETDISPVIEW"},
+      {"GETVIEW 3, m",                             ReviewKind::kTip,
        "views are split in two: replace GETVIEW with GETCPLANE or GETDISPVIEW"},
       {"EXEC 1, \"prog\"",                         ReviewKind::kCommented,
        "EXEC lost its first argument: check the converted EXEC"},
-      {"READ f, 3, x",                             ReviewKind::kCommented,
+      {"READ f, 3, x",                             ReviewKind::kChanged,
+       "x was left out; READ is commented out: rewrite it with the new file commands"},
+      {"READ f, n + 1, x",                         ReviewKind::kChanged,
+       "n + 1 was written as its value 1, its value while converting; x was left out; READ is "
+       "commented out: rewrite it with the new file commands"},
+      {"READ f, 3",                                ReviewKind::kCommented,
        "READ is commented out: rewrite it with the new file commands"},
       {"READDEV a, b, c, d",                       ReviewKind::kCommented},
       {"CLEARHST 1",                               ReviewKind::kCommented},

@@ -33,7 +33,7 @@ TEST(DimensionReviewMarks, OrdinateDimensionsFollowTheCollectGroup) {
   StatementFixture f;
   EXPECT_EQ(f.ReviewOf(kOrddim), (ReviewMark{ReviewKind::kDropped, kUngrouped}));
   EXPECT_EQ(f.ReviewOf("SET collect, 1\n"), (ReviewMark{ReviewKind::kCommented, kCollect}));
-  EXPECT_EQ(f.ReviewOf("ORDDIM x, y, z, \"lbl\", a5, a6, a7\n").kind, ReviewKind::kCommented)
+  EXPECT_EQ(f.ReviewOf("ORDDIM x, y, z, \"lbl\", a5, a6, a7\n").kind, ReviewKind::kChanged)
       << "the ORDDIM dropped before the group counts: the group goes on as ADDBASEDIM";
   EXPECT_EQ(f.ReviewOf("SET collect, 0\n").kind, ReviewKind::kCommented);
   EXPECT_EQ(f.ReviewOf("SET collect, 1\n").kind, ReviewKind::kCommented);
@@ -41,9 +41,11 @@ TEST(DimensionReviewMarks, OrdinateDimensionsFollowTheCollectGroup) {
             (ReviewMark{ReviewKind::kTip,
                         "ORDDIM became BASEDIM: complete the commented BASEDIM group and "
                         "uncomment it"}));
+  // ADDBASEDIM has no place for the sixth to eighth arguments, and no copy shows them.
   EXPECT_EQ(f.ReviewOf(kOrddim),
-            (ReviewMark{ReviewKind::kCommented,
-                        "ADDBASEDIM is commented out: complete it and uncomment it"}));
+            (ReviewMark{ReviewKind::kChanged,
+                        "a6 was left out; a7 was left out; a8 was left out; ADDBASEDIM is "
+                        "commented out: complete it and uncomment it"}));
   EXPECT_EQ(f.ReviewOf("SET collect, 0\n").kind, ReviewKind::kCommented);
   EXPECT_EQ(f.ReviewOf(kOrddim), (ReviewMark{ReviewKind::kDropped, kUngrouped}));
 }

@@ -12,9 +12,10 @@ constexpr char kReservedMatrix[] = "Matrix numbers below 9 are reserved: choose 
 // clang-format off
 TEST(GeometryReviewMarks, CommandsThatKeepTheirFormNeedNoReview) {
   CheckReviewMarks({
-      {"POINT 1, 2, 3, 4, 5",                        ReviewKind::kNone},
+      // A first attribute that is a literal 0 is no loss.
+      {"POINT 1, 2, 3, 0.0, 5",                      ReviewKind::kNone},
       {"Line 1, 2, 3, 4, 5, 6",                      ReviewKind::kNone},
-      {"ARC 1, 2, 3, 4, 5, 6, 7, , 9",               ReviewKind::kNone},
+      {"ARC 1, 2, 3, 4, 5, 6, 0, , 9",               ReviewKind::kNone},
       {"CONIC 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11",    ReviewKind::kNone},
       {"CIRCLE 0, 0, 0, 5",                          ReviewKind::kNone},
       {"LABEL 1, 2, 3, 4, 5, 6, 7, 8, 9, \"t\"",     ReviewKind::kNone},
@@ -23,16 +24,23 @@ TEST(GeometryReviewMarks, CommandsThatKeepTheirFormNeedNoReview) {
 
 TEST(GeometryReviewMarks, MatrixTipsNameTheMatrixToCheck) {
   CheckReviewMarks({
-      {"XHATCH 4, 2, arr, 9",                        ReviewKind::kTip, kDefaultMatrix},
-      {"NXHATCH 4, 2, arr, 9",                       ReviewKind::kTip, kDefaultMatrix},
-      {"VPOLYGON 2, 7, 3, arr, 1.5",                 ReviewKind::kTip, kDefaultMatrix},
+      {"XHATCH 4, 2, arr, 9",                        ReviewKind::kChanged,
+       std::string("2 was left out; the first attribute 9 was replaced by 0, the default matrix; ") +
+           kDefaultMatrix},
+      {"NXHATCH 4, 2, arr, 9",                       ReviewKind::kChanged,
+       std::string("2 was left out; the first attribute 9 was replaced by 0, the default matrix; ") +
+           kDefaultMatrix},
+      {"VPOLYGON 2, 7, 3, arr, 1.5",                 ReviewKind::kChanged,
+       std::string("2 was left out; 1.5 was left out; ") + kDefaultMatrix},
       // The spline's REM copy stands behind the tip, which comes first.
       {"SPLINE sname, arr, 3, 1.5",                  ReviewKind::kTip, kDefaultMatrix},
       {"SPLINE3 sname, arr, 3, 4, 5",                ReviewKind::kTip, kDefaultMatrix},
-      {"POLYLINE 4, arr, 1.5, 7, 12, 1, 3",          ReviewKind::kTip, kReservedMatrix},
+      {"POLYLINE 4, arr, 1.5, 7, 12, 1, 3",          ReviewKind::kChanged,
+       std::string("1.5 was left out; 12 was left out; 1 was left out; ") + kReservedMatrix},
       {"VIEW 8, 1, 0, 0, 0, 1, 0, 0, 0, 1",          ReviewKind::kTip, kReservedMatrix},
-      {"POLYGON 2, 5, 6, arr",                       ReviewKind::kTip,
-       "the old fill colour does not apply: give an RGB fill colour and check Matrix 0"},
+      {"POLYGON 2, 5, 6, arr",                       ReviewKind::kChanged,
+       "2 was replaced by mode 3; the old fill colour does not apply: give an RGB fill colour and "
+       "check Matrix 0"},
   });
 }
 
