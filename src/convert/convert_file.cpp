@@ -29,10 +29,12 @@ constexpr Format kStopNote{
     "// The conversion of this file stopped here: %s.\n"
     "// The rest of the source follows unconverted, commented out.  Mend\n"
     "// the source and convert it again, or convert the rest by hand.\n"};
-// The messages of the stopped points follow the reason and ": ".
+// The messages of the stopped points follow the reason and ": ", or "; " after a reason that
+// says what to do itself.
 constexpr char kStopAdvice[] = "mend the source and convert again, or convert the rest by hand";
 constexpr char kInterruptedAdvice[] = "convert the file again, or convert the rest by hand";
 constexpr std::string_view kReasonEnd = ": ";
+constexpr std::string_view kAdvisingReasonEnd = "; ";
 
 // With keep-going, where the conversion would have stopped; the statement follows as comments
 // when nothing of it but its indentation was written.
@@ -72,14 +74,16 @@ void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, R
   record.review.push_back(std::move(point));
 }
 
-// The message of a stopped point: `reason`, ": " and `advice`, kept in the record's store.
+// The message of a stopped point: `reason`, its end and `advice`, kept in the record's store.
 std::string_view StopMessage(FileRecord& record, std::string_view reason, std::string_view advice) {
   if (!record.keeps_points) return {};
-  const size_t size = reason.size() + kReasonEnd.size() + advice.size();
+  const std::string_view end =
+      reason.find(kReasonEnd) == std::string_view::npos ? kReasonEnd : kAdvisingReasonEnd;
+  const size_t size = reason.size() + end.size() + advice.size();
   char* kept = StoreRoom(record.statements, size);
   std::memcpy(kept, reason.data(), reason.size());
-  std::memcpy(kept + reason.size(), kReasonEnd.data(), kReasonEnd.size());
-  std::memcpy(kept + reason.size() + kReasonEnd.size(), advice.data(), advice.size());
+  std::memcpy(kept + reason.size(), end.data(), end.size());
+  std::memcpy(kept + reason.size() + end.size(), advice.data(), advice.size());
   return {kept, size};
 }
 

@@ -183,3 +183,29 @@ TEST(ConvertFile, KeepGoingNotesEachStopAndGoesOn) {
             "the label l is defined twice: the conversion would have stopped here, check it by "
             "hand");
 }
+
+// A run that keeps no points only counts them: changed statements, and warnings and stops whose
+// messages are composed, count as they do when the points are kept.
+TEST(ConvertFile, ACountingConversionCountsThePointsAKeepingOneKeeps) {
+  const std::string source =
+      "POINT 1, 2, 3, 13, 5\nGOTO L, M\nDELENT 5\nREDRAW 1, 2\nCIRCLE 0, 0, 0, 5\n"
+      "VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, 1\n:a\n:a\nINT x = 5\n";
+  for (bool keep_going : {false, true}) {
+    ConversionInputs inputs;
+    inputs.keep_going = keep_going;
+    ConverterState kept_run;
+    Writer kept_out;
+    const FileRecord kept = ConvertFile(kept_run, inputs, source, kept_out);
+    inputs.keep_points = false;
+    ConverterState counted_run;
+    Writer counted_out;
+    counted_out.maps_lines = false;
+    const FileRecord counted = ConvertFile(counted_run, inputs, source, counted_out);
+    EXPECT_EQ(counted_out.buffer, kept_out.buffer);
+    EXPECT_TRUE(counted.review.empty());
+    EXPECT_EQ(counted.points, static_cast<int>(kept.review.size())) << keep_going;
+    EXPECT_EQ(kept.points, counted.points);
+    EXPECT_EQ(counted.unconverted, kept.unconverted);
+    EXPECT_EQ(kept.review.size(), keep_going ? 7u : 6u);
+  }
+}
