@@ -109,11 +109,8 @@ std::string Source(int statements) {
 // statements whose messages name what they lost.
 std::string SourceToReview(int statements) {
   const char* const forms[] = {
-      "LINE %d, 2",
-      "iCALC the outline of part %d",
-      "VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, %d",
-      "POINT 1, 2, 3, %d, 5",
-      "POLYGON 2, 3, n + %d, 4, 5, 6",
+      "LINE %d, 2",           "iCALC the outline of part %d",  "VIEW 3, 1, 0, 0, 0, 1, 0, 0, 0, %d",
+      "POINT 1, 2, 3, %d, 5", "POLYGON 2, 3, n + %d, 4, 5, 6",
   };
   std::string text;
   for (int i = 0; i < statements; ++i) {

@@ -21,9 +21,10 @@ struct ReviewPoint {
                                // kept in its record's StatementStore
 };
 
-// The statements of a record's review points and the messages of its changed points, kept in blocks that never move, so that the points'
-// views stay good while the record grows and when it is moved: a conversion allocates a block for
-// each 64 KB of statements (after a few smaller ones), not a string for each statement.
+// The statements of a record's review points and the messages of its changed points, kept in blocks
+// that never move, so that the points' views stay good while the record grows and when it is moved:
+// a conversion allocates a block for each 64 KB of statements (after a few smaller ones), not a
+// string for each statement.
 struct StatementStore {
   std::vector<std::unique_ptr<char[]>> blocks;
   char* free = nullptr;  // the unused part of the last block of the standard sizes

@@ -181,7 +181,8 @@ std::string_view ChangedMessage(StatementStore& store, const StatementLosses& lo
   std::string_view advice_text = advice ? std::string_view(advice) : std::string_view();
   size_t size = advice_text.empty() ? 0 : kLossSeparator.size() + advice_text.size();
   for (int i = 0; i < kept; ++i) {
-    size += SizeOf(TextOf(losses.items[order[i]], args, source)) + (i > 0 ? kLossSeparator.size() : 0);
+    size +=
+        SizeOf(TextOf(losses.items[order[i]], args, source)) + (i > 0 ? kLossSeparator.size() : 0);
   }
   char* const start = StoreRoom(store, size);
   char* to = start;

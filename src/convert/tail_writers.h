@@ -14,7 +14,8 @@ enum class AttributeCopy { kNone, kShown };
 // The eight attribute arguments in the new form: the first is always 0, the others keep their
 // places up to the last non-empty one. Takes 8 records. The first attribute is noted as replaced
 // unless `copy` shows it.
-void WriteAttributeTail(Writer& out, ArgumentStack& args, AttributeCopy copy = AttributeCopy::kNone);
+void WriteAttributeTail(Writer& out, ArgumentStack& args,
+                        AttributeCopy copy = AttributeCopy::kNone);
 
 // The eight attribute arguments as they were, up to the last non-empty one; the cursor goes back
 // onto the first of them.

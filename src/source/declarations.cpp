@@ -162,8 +162,7 @@ DeclarationFault TextAfterFault(const char* rest) {
 // a first character no name has.
 DeclarationFault UnreadableFault(const Declarator& declarator) {
   const char c = *declarator.next;
-  const bool unbalanced =
-      c == '\0' || c == '"' || c == '`' || c == '\'' || c == ')' || c == ']';
+  const bool unbalanced = c == '\0' || c == '"' || c == '`' || c == '\'' || c == ')' || c == ']';
   return unbalanced ? DeclarationFault::kUnbalanced : DeclarationFault::kMalformedName;
 }
 
@@ -347,8 +346,8 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
     Write<kLocalStatement>(in.out, text.data());
     declarator = NextDeclarator(text.data());
     if (!declarator.text) {
-      return Fail(in, declarator.error ? UnreadableFault(declarator)
-                                       : DeclarationFault::kNoDeclarator);
+      return Fail(in,
+                  declarator.error ? UnreadableFault(declarator) : DeclarationFault::kNoDeclarator);
     }
     type = DeclarationTypeOf(declarator.text);
     bool more = declarator.end == DeclaratorEnd::kBlank;

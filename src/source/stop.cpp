@@ -71,8 +71,7 @@ std::string StopReason(const Stop& stop) {
     case StopCause::kOnWithoutGoto:
       return "an ON statement without GOTO";
     case StopCause::kDeclaration:
-      return std::string(stop.written.data()) +
-             kDeclarationFaults[static_cast<size_t>(stop.fault)];
+      return std::string(stop.written.data()) + kDeclarationFaults[static_cast<size_t>(stop.fault)];
     case StopCause::kInterrupted:
       return "the conversion was interrupted";
     case StopCause::kEndMark:

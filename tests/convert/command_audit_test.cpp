@@ -1,11 +1,13 @@
 // The audit of every command the converters take: a statement with a text of its own in every slot
 // (optional ones too, a repeating slot three times, and one argument past a last slot that does
 // not repeat) is converted, and every text it gave must stand as written in what the statement
-// wrote, or be named by the message of its changed point, or the statement's point is dropped or
-// a warning whose line is all it wrote.
+// wrote, or be named by the message of its changed point (or of its warning, whose copy of the
+// statement may leave it out), or the statement's point is dropped or a warning whose line is all
+// it wrote.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +26,9 @@ struct AuditException {
   std::string_view reason;
 };
 
-// clang-format off
-constexpr AuditException kExceptions[] = {
-    {"", "", ""},
-};
-// clang-format on
+// None today: every command's texts stand in its output or on record. A row names the command,
+// the text (as SlotText writes it, or "(999)" for the one past the last slot) and why.
+constexpr std::array<AuditException, 0> kExceptions{};
 
 bool Excepted(std::string_view keyword, std::string_view text) {
   for (const AuditException& e : kExceptions) {
@@ -69,7 +69,7 @@ int LinesWithText(std::string_view text) {
 }
 
 struct AuditStatement {
-  std::string source;               // the statement with its line end
+  std::string source;              // the statement with its line end
   std::vector<std::string> texts;  // what each argument gave, the one past the last slot too
 };
 
@@ -107,14 +107,16 @@ TEST(CommandAudit, EveryTextOfEveryConvertedCommandIsInTheOutputOrOnRecord) {
         // A dropped statement writes no line of its own, a warning only its one line.
         if (LinesWithText(out.buffer) != (kind == ReviewKind::kDropped ? 0 : 1)) {
           ADD_FAILURE() << command.keyword << " lost " << text << " and wrote more than its "
-                        << ReviewKindName(kind) << " line:\n" << s.source << out.buffer;
+                        << ReviewKindName(kind) << " line:\n"
+                        << s.source << out.buffer;
         }
         continue;
       }
       if ((kind != ReviewKind::kChanged && kind != ReviewKind::kWarning) || !named) {
         ADD_FAILURE() << command.keyword << " lost " << text << " with the point "
                       << (kind == ReviewKind::kNone ? "none" : ReviewKindName(kind)) << ": "
-                      << message << "\n" << s.source << out.buffer;
+                      << message << "\n"
+                      << s.source << out.buffer;
       }
     }
   }

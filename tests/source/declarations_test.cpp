@@ -353,7 +353,8 @@ TEST(ArrayDeclaration, WrittenAsReadUpToAnError) {
        " has a dimension that cannot be worked out while converting: use numbers, or variables "
        "given values before it"},
       {"m\n", -1, "ARRAY m", " has no dimensions: give them in [ ] after the name"},
-      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]", " makes an SLIST an ARRAY: declare it with SLIST alone"},
+      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]",
+       " makes an SLIST an ARRAY: declare it with SLIST alone"},
       {"m[1][2][3][4][5][6]\n", -1, "ARRAY m[1][2][3][4][5][6]",
        " gives more dimensions than it may: a LOCAL without a type takes none, others at most 5"},
       {"m[3] = 1, 2\n", -1, "ARRAY m[3] = 1, 2\n", kWithoutBrace},

@@ -23,9 +23,9 @@ std::vector<std::string> Keys(const Json& object) {
 // the kinds' order too.
 Json KindCounts(int stopped, int not_converted, int dropped, int warning, int changed, int tip,
                 int commented) {
-  return Json{{"stopped", stopped}, {"not-converted", not_converted},
-              {"dropped", dropped}, {"warning", warning},
-              {"changed", changed}, {"tip", tip},
+  return Json{{"stopped", stopped},    {"not-converted", not_converted},
+              {"dropped", dropped},    {"warning", warning},
+              {"changed", changed},    {"tip", tip},
               {"commented", commented}};
 }
 
