@@ -194,5 +194,9 @@ std::string_view ChangedMessage(StatementStore& store, const StatementLosses& lo
                 loss.words->tail);
   }
   if (!advice_text.empty()) to = Append(Append(to, kLossSeparator), advice_text);
+  // The message is one line: a line joined by a backslash, or a tab in a literal, reads as a blank.
+  for (char* at = start; at < to; ++at) {
+    if (static_cast<unsigned char>(*at) < ' ') *at = ' ';
+  }
   return {start, static_cast<size_t>(to - start)};
 }

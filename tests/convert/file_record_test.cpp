@@ -58,3 +58,24 @@ TEST(FileRecord, LongStatementGetsABlockOfItsOwn) {
 }
 
 }  // namespace
+
+// The messages that name what a statement lost, or why the conversion stopped, are the record's
+// own too: a copy keeps them when the original is gone.
+TEST(FileRecord, MessagesOfTheirOwnOutliveTheOriginal) {
+  ConverterState run;
+  ConversionInputs inputs;
+  inputs.keep_going = true;
+  Writer out;
+  auto original = std::make_unique<FileRecord>(
+      ConvertFile(run, inputs, "POINT 1, 2, 3, 7\nREDRAW 1, 2\n:a\n:a\n", out));
+  FileRecord copy = *original;
+  original.reset();
+  ASSERT_EQ(copy.review.size(), 3u);
+  EXPECT_EQ(copy.review[0].message, "the first attribute 7 was replaced by 0, the default matrix");
+  EXPECT_EQ(copy.review[1].message,
+            "2, past the last argument REDRAW takes, was left out; REDRAW has no equivalent: "
+            "remove it or replace it");
+  EXPECT_EQ(copy.review[2].message,
+            "the label a is defined twice: the conversion would have stopped here, check it by "
+            "hand");
+}

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The style sheet: monospace code, a colour per review kind (the variable --KIND), light and dark
-// schemes following the system's setting. The rules of each kind follow it, from KindRules.
+// schemes following the system's setting. The rules of each kind follow it, from KindStyleRules.
 std::string_view ReviewPageStyle();
 
 // The style rules of every review kind: its class k-KIND takes the kind's colour, and with the
