@@ -51,6 +51,10 @@ TEST(ConvertFile, InterruptEndsTheFileBeforeItsNextStatementAndKeepsTheRest) {
   EXPECT_EQ(record.outcome, FileOutcome::kInterrupted);
   EXPECT_EQ(record.stop_line, 1);
   EXPECT_EQ(record.stop_reason, "the conversion was interrupted");
+  // Nothing is wrong with the source: the point says to convert it again.
+  ASSERT_EQ(record.review.size(), 1u);
+  EXPECT_EQ(record.review[0].message,
+            "the conversion was interrupted: convert the file again, or convert the rest by hand");
 }
 
 // The statement is kept, commented out as it stands in the source, up to the line end of the

@@ -1,6 +1,8 @@
 // The review marks of the entity, text and view commands.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/statement_fixture.h"
 
 namespace {
@@ -8,6 +10,10 @@ namespace {
 constexpr char kDefaultMatrix[] =
     "Matrix 0 is used by default: create a Matrix and change the number if needed";
 constexpr char kReservedMatrix[] = "Matrix numbers below 9 are reserved: choose another number";
+// A hatch leaves out its second argument and replaces its first attribute.
+const std::string kHatchLosses =
+    std::string("2 was left out; the first attribute 9 was replaced by 0, the default matrix; ") +
+    kDefaultMatrix;
 
 // clang-format off
 TEST(GeometryReviewMarks, CommandsThatKeepTheirFormNeedNoReview) {
@@ -24,12 +30,8 @@ TEST(GeometryReviewMarks, CommandsThatKeepTheirFormNeedNoReview) {
 
 TEST(GeometryReviewMarks, MatrixTipsNameTheMatrixToCheck) {
   CheckReviewMarks({
-      {"XHATCH 4, 2, arr, 9",                        ReviewKind::kChanged,
-       std::string("2 was left out; the first attribute 9 was replaced by 0, the default matrix; ") +
-           kDefaultMatrix},
-      {"NXHATCH 4, 2, arr, 9",                       ReviewKind::kChanged,
-       std::string("2 was left out; the first attribute 9 was replaced by 0, the default matrix; ") +
-           kDefaultMatrix},
+      {"XHATCH 4, 2, arr, 9",                        ReviewKind::kChanged, kHatchLosses},
+      {"NXHATCH 4, 2, arr, 9",                       ReviewKind::kChanged, kHatchLosses},
       {"VPOLYGON 2, 7, 3, arr, 1.5",                 ReviewKind::kChanged,
        std::string("2 was left out; 1.5 was left out; ") + kDefaultMatrix},
       // The spline's REM copy stands behind the tip, which comes first.
