@@ -89,34 +89,68 @@ AuditStatement StatementOf(const ListedCommand& command) {
   return s;
 }
 
+// What the last statement of `source` wrote and the point it got.
+struct AuditedConversion {
+  std::string written;  // its output lines, each with its line end
+  ReviewKind kind = ReviewKind::kNone;
+  std::string message;
+  int points = 0;
+};
+
+AuditedConversion ConvertLast(const std::string& source) {
+  ConverterState run;
+  Writer out;
+  const FileRecord record = ConvertFile(run, ConversionInputs{}, source, out);
+  const int last = static_cast<int>(std::count(source.begin(), source.end(), '\n'));
+  AuditedConversion c;
+  size_t start = 0;
+  for (int line = 1; line <= FinishedLines(out); ++line) {
+    size_t end = out.buffer.find('\n', start) + 1;
+    if (SourceLineOf(out, line) == last) c.written += out.buffer.substr(start, end - start);
+    start = end;
+  }
+  for (const ReviewPoint& point : record.review) {
+    if (point.source_line != last) continue;
+    ++c.points;
+    c.kind = point.kind;
+    c.message = std::string(point.message);
+  }
+  return c;
+}
+
+// Each statement is converted alone, in an ordinate dimension group, and once more after itself
+// in that group (an ORDDIM opens the group as BASEDIM and goes on as ADDBASEDIM).
+constexpr std::string_view kContexts[] = {"", "SET collect, 1\n", "SET collect, 1\n*"};
+
 TEST(CommandAudit, EveryTextOfEveryConvertedCommandIsInTheOutputOrOnRecord) {
   for (const ListedCommand& command : kCommandListing) {
     if (command.family == CommandFamily::kDropped) continue;
     const AuditStatement s = StatementOf(command);
-    ConverterState run;
-    Writer out;
-    const FileRecord record = ConvertFile(run, ConversionInputs{}, s.source, out);
-    const ReviewKind kind = record.review.empty() ? ReviewKind::kNone : record.review[0].kind;
-    const std::string_view message = record.review.empty() ? "" : record.review[0].message;
-    EXPECT_LE(record.review.size(), 1u) << s.source;
-    EXPECT_NE(kind, ReviewKind::kNotConverted) << s.source << out.buffer;
-    for (const std::string& text : s.texts) {
-      if (out.buffer.find(text) != std::string::npos || Excepted(command.keyword, text)) continue;
-      const bool named = message.find(text) != std::string_view::npos;
-      if (kind == ReviewKind::kDropped || (kind == ReviewKind::kWarning && !named)) {
-        // A dropped statement writes no line of its own, a warning only its one line.
-        if (LinesWithText(out.buffer) != (kind == ReviewKind::kDropped ? 0 : 1)) {
-          ADD_FAILURE() << command.keyword << " lost " << text << " and wrote more than its "
-                        << ReviewKindName(kind) << " line:\n"
-                        << s.source << out.buffer;
+    for (std::string_view context : kContexts) {
+      std::string prelude(context);
+      if (prelude.ends_with('*')) prelude.replace(prelude.size() - 1, 1, s.source);
+      const AuditedConversion c = ConvertLast(prelude + s.source);
+      const std::string where = prelude + s.source + "-> " + c.written;
+      EXPECT_LE(c.points, 1) << where;
+      EXPECT_NE(c.kind, ReviewKind::kNotConverted) << where;
+      for (const std::string& text : s.texts) {
+        if (c.written.find(text) != std::string::npos || Excepted(command.keyword, text)) continue;
+        const bool named = c.message.find(text) != std::string::npos;
+        if (c.kind == ReviewKind::kDropped || (c.kind == ReviewKind::kWarning && !named)) {
+          // A dropped statement writes no line of its own, a warning only its one line.
+          if (LinesWithText(c.written) != (c.kind == ReviewKind::kDropped ? 0 : 1)) {
+            ADD_FAILURE() << command.keyword << " lost " << text << " and wrote more than its "
+                          << ReviewKindName(c.kind) << " line:\n"
+                          << where;
+          }
+          continue;
         }
-        continue;
-      }
-      if ((kind != ReviewKind::kChanged && kind != ReviewKind::kWarning) || !named) {
-        ADD_FAILURE() << command.keyword << " lost " << text << " with the point "
-                      << (kind == ReviewKind::kNone ? "none" : ReviewKindName(kind)) << ": "
-                      << message << "\n"
-                      << s.source << out.buffer;
+        if ((c.kind != ReviewKind::kChanged && c.kind != ReviewKind::kWarning) || !named) {
+          ADD_FAILURE() << command.keyword << " lost " << text << " with the point "
+                        << (c.kind == ReviewKind::kNone ? "none" : ReviewKindName(c.kind)) << ": "
+                        << c.message << "\n"
+                        << where;
+        }
       }
     }
   }
