@@ -250,6 +250,16 @@ TEST(TypeDeclaration, ErrorsEndTheConversion) {
   }
 }
 
+// A long declaration is named by its first 61 characters and "...".
+TEST(TypeDeclaration, ALongDeclarationIsCutInItsReason) {
+  Declaration d;
+  const std::string value(80, '7');
+  EXPECT_EQ(d.Run("INT", "a = " + value + "\n"), -1);
+  EXPECT_EQ(d.Reason(), "INT a = " + value.substr(0, 53) +
+                            "... gives a value in a declaration: assign it in a statement of its "
+                            "own");
+}
+
 TEST(TypeDeclaration, Local) {
   Declaration d;
   EXPECT_EQ(d.Run("local", "a, b\n"), -2);
