@@ -202,6 +202,9 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
     c = GetSourceChar(source);
     if (c == -1 || IsAsciiBlank(c)) break;
     if (used + 1 >= capacity) {
+      // A word longer than the buffer is no keyword: the character that does not fit is read
+      // again after the part stored, so the statement is copied whole, with no blank put in.
+      UngetSourceChar(source, c);
       full = true;
       break;
     }
@@ -212,11 +215,12 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
     }
   }
   buffer[used] = '\0';
-  if (!full && c == '\n') {
+  if (full) return identifier ? 1 : 0;
+  if (c == '\n') {
     UngetSourceChar(source, c);
     return 0;
   }
-  if (!full && c == -1) return 0;
+  if (c == -1) return 0;
   int d = GetSourceChar(source);
   while (d == ' ' || d == '\t') d = GetSourceChar(source);
   if (d == -1) return 0;

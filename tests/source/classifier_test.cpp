@@ -52,6 +52,20 @@ TEST(Classifier, ExpressionStatementsAreWrittenBackAsRead) {
   }
 }
 
+// A first word longer than the word buffer is no keyword: nothing of it is lost, and no blank is
+// put in where the buffer ended.
+TEST(Classifier, WordLongerThanItsBufferIsCopiedWhole) {
+  const std::string long_word = "GET" + std::string(124, 'O') + "ENTMSETATTR";
+  for (const std::string& line :
+       {long_word + " 1, 2, 3.5\n", long_word + "[1] = 2\n", long_word + " = 1\n"}) {
+    Classified s(line + "N");
+    int result = s.Classify();
+    EXPECT_TRUE(result == -2 || result == -4) << line;
+    EXPECT_EQ(s.out.buffer, line);
+    EXPECT_EQ(s.Rest(), "N") << line;
+  }
+}
+
 TEST(Classifier, VerdictDecidesOnlyTheLastLineEnd) {
   struct Case {
     const char* source;
