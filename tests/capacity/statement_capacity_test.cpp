@@ -79,17 +79,17 @@ std::string Expression(size_t length) {
 }  // namespace
 
 // The first word of a statement holds 127 characters. A word that fills them has no place left
-// for the blank before its "=", and the 128th character of a longer word is read and lost.
+// for the blank before its "=", and a longer word is copied whole, as an expression.
 TEST(StatementCapacity, FirstWordOf127Characters) {
   const std::string a126(126, 'a'), a127(127, 'a'), a128(128, 'a');
   ExpectBounds({
       {"126 characters", a126 + " = 1\n", a126 + " = 1\n"},
       {"127 characters", a127 + " = 1\n", a127 + "= 1\n"},
-      {"128 characters", a128 + " = 1\n", a127 + "= 1\n"},
+      {"128 characters", a128 + " = 1\n", a128 + " = 1\n"},
   });
-  CheckedConversion cut(a128 + " = 1\n");
-  EXPECT_TRUE(cut.Defined(a127.c_str()));
-  EXPECT_FALSE(cut.Defined(a128.c_str()));
+  CheckedConversion whole(a128 + " = 1\n");  // the variable is the one the statement names
+  EXPECT_TRUE(whole.Defined(a128.c_str()));
+  EXPECT_FALSE(whole.Defined(a127.c_str()));
 }
 
 // An expression statement holds 3900 characters; the rest of a longer line is read as the next

@@ -216,16 +216,17 @@ TEST(SourceWords, ReadStatementWord) {
   }
 }
 
-TEST(SourceWords, LongWordLosesItsCapacityCharacter) {
+TEST(SourceWords, LongWordKeepsEveryCharacter) {
   std::string text(130, 'a');
   text += " = 1\n";
   SourceReader source;
   LoadSource(source, text);
   Writer out;
   char word[128];
-  EXPECT_EQ(ReadStatementWord(source, out, word, sizeof word), 0);
+  // A word longer than the buffer is no keyword: the rest of it is read after the part stored.
+  EXPECT_EQ(ReadStatementWord(source, out, word, sizeof word), 1);
   EXPECT_EQ(std::string(word), std::string(127, 'a'));
-  // The 128th letter was read and lost; reading goes on behind it.
+  EXPECT_EQ(GetSourceChar(source), 'a');
   EXPECT_EQ(GetSourceChar(source), 'a');
   EXPECT_EQ(GetSourceChar(source), 'a');
   EXPECT_EQ(GetSourceChar(source), ' ');
