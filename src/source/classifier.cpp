@@ -32,8 +32,8 @@ bool OnlyBlanksFrom(const char* text) {
 }
 
 // Completes the StatementText, which holds `length` characters, with the rest of the line; lets
-// the translator judge a copy of it and writes it back: accepted as read, with its own line end
-// (and every byte 0, which ends the text the translator sees), rejected with exactly one. A value
+// the translator judge a copy of it and writes it back as read, every byte 0 (which ends the text
+// the translator sees) included: accepted with its own line end, rejected with exactly one. A value
 // only known when the macro runs that faults while converting gives 0 for its operation. A text
 // the translator does not read is marked as an unknown statement, unless it is a "//" remark.
 // True when accepted.
@@ -50,7 +50,8 @@ bool EvaluateAndWrite(StatementInput& in, size_t length) {
   if (accepted) {
     WriteText(in.out, std::string_view(text, length));
   } else {
-    size_t end = std::strlen(text);
+    // Every byte read is written back, bytes 0 and what follows them too.
+    size_t end = length;
     if (end > 0 && text[end - 1] == '\n') text[--end] = '\0';
     Write<kRejectedStatement>(in.out, std::string_view(text, end));
   }

@@ -84,6 +84,18 @@ TEST(Classifier, VerdictDecidesOnlyTheLastLineEnd) {
   }
 }
 
+// What follows a byte 0 is no text the translator sees, but it is the user's: a statement is
+// written back whole, accepted or rejected.
+TEST(Classifier, BytesAfterAByte0AreWrittenBack) {
+  using namespace std::string_literals;
+  for (const std::string& line : {"x = 1\0 tail\n"s, "x = (1\0 tail\n"s, "FOO(\0 tail\n"s}) {
+    Classified s(line + "N");
+    s.Classify();
+    EXPECT_EQ(s.out.buffer, line);
+    EXPECT_EQ(s.Rest(), "N");
+  }
+}
+
 TEST(Classifier, AssignmentsServeTheStatementsThatFollow) {
   Classified s("n = 3\nINT t[n]\n");
   EXPECT_EQ(s.Classify(), -2);

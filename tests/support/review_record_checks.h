@@ -140,8 +140,8 @@ inline std::vector<std::string> RecordDisagreements(std::string_view source, con
       continue;
     }
     if (point.message == kUnknownStatementAdvice) {
-      // An unknown statement is copied as it was (up to a byte 0, when rejected; a backslash that
-      // joins lines left out): its line holds its first word.
+      // An unknown statement is copied as it was (a backslash that joins lines left out): its line
+      // holds its first word.
       constexpr std::string_view kWordEnds(" \t\n\v\f\r\0\\", 8);
       std::string_view word = point.statement.substr(0, point.statement.find_first_of(kWordEnds));
       if (static_cast<size_t>(point.output_line) > lines.size() ||
