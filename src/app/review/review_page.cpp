@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/review/review_page_assets.h"
+#include "app/review/review_page_files.h"
+#include "app/review/review_page_markup.h"
 #include "app/review/review_page_rows.h"
+#include "app/review/review_page_style.h"
 #include "app/review/review_page_text.h"
 
 namespace {
@@ -68,413 +71,310 @@ void Flush(std::FILE* out, std::string& page) {
   page.clear();
 }
 
-void AppendNumber(std::string& page, long long n) {
-  page += std::to_string(n);
+std::string Number(long long n) {
+  return std::to_string(n);
 }
 
 // Macro text (a path, a statement, a reason) as HTML.
-void AppendText(std::string& page, std::string_view bytes) {
-  AppendHtml(page, DisplayText(bytes));
+std::string Text(std::string_view bytes) {
+  std::string html;
+  AppendHtml(html, DisplayText(bytes));
+  return html;
 }
 
 // A path in a narrow column: it may break after each slash.
-void AppendPath(std::string& page, std::string_view bytes) {
-  std::string escaped;
-  AppendText(escaped, bytes);
-  for (char c : escaped) {
-    page.push_back(c);
-    if (c == '/') page += "<wbr>";
+std::string Path(std::string_view bytes) {
+  std::string html;
+  for (char c : Text(bytes)) {
+    html.push_back(c);
+    if (c == '/') html += "<wbr>";
   }
+  return html;
 }
 
-void AppendFileId(std::string& page, size_t file) {
-  page += 'f';
-  AppendNumber(page, static_cast<long long>(file));
+std::string FileId(size_t file) {
+  return "f" + Number(static_cast<long long>(file));
 }
 
-void AppendPointLink(std::string& page, size_t file, int point) {
-  page += "#";
-  AppendFileId(page, file);
-  page += "-p";
-  AppendNumber(page, point);
+std::string Plural(long long n, const char* one, const char* many) {
+  return Number(n) + " " + (n == 1 ? one : many);
 }
 
-void AppendBadge(std::string& page, int kind) {
-  page += "<span class=\"badge k-";
-  page += KindName(kind);
-  page += "\">";
-  page += KindName(kind);
-  page += "</span>";
+const char* FileNoun(size_t n) {
+  return n == 1 ? "file" : "files";
 }
 
-void AppendStatus(std::string& page, FileStatus status) {
-  page += "<span class=\"status s-";
-  page += FileStatusName(status);
-  page += "\">";
-  page += FileStatusName(status);
-  page += "</span>";
+const char* PointNoun(int n) {
+  return n == 1 ? "review point" : "review points";
 }
 
-void AppendPlural(std::string& page, long long n, const char* one, const char* many) {
-  AppendNumber(page, n);
-  page += ' ';
-  page += n == 1 ? one : many;
-}
-
-void AppendHead(std::string& page, const RunResult& run, int total_points) {
-  page +=
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<meta name=\"color-scheme\" content=\"light dark\">\n"
-      "<meta name=\"generator\" content=\"tvslconv " TVSLCONV_VERSION "\">\n<title>Review: ";
-  AppendPlural(page, static_cast<long long>(run.files.size()), "file", "files");
-  page += ", ";
-  AppendPlural(page, total_points, "review point", "review points");
-  page += "</title>\n<style>";
-  page += ReviewPageStyle();
-  page += KindStyleRules();
-  // The page knows from its first paint whether its script runs.
-  page +=
-      "</style>\n<script>document.documentElement.classList.add(\"js\")</script>\n</head>\n"
-      "<body data-kinds=\"";
-  page += KindNames();
-  page += "\">\n";
-}
-
-// The bar at the top: the review points by kind, each kind a filter, and the moves between points.
-void AppendBar(std::string& page, const KindCounts& counts) {
-  page +=
-      "<nav id=\"bar\" aria-label=\"Review points\">\n<span class=\"brand\">Conversion "
-      "review</span>\n"
-      "<span class=\"kinds\" role=\"group\" aria-label=\"Review points by kind\">\n";
+// The bar's tick box of each kind, with the run's count of its points.
+std::string KindFilters(const PageMarkup& markup, const KindCounts& counts) {
+  std::string filters;
   for (int kind = 0; kind < kReviewKindCount; ++kind) {
-    page += "<label class=\"k-";
-    page += KindName(kind);
-    if (counts[kind] == 0) page += " zero";
-    page += "\"><input type=\"checkbox\" class=\"js-only\" checked data-kind=\"";
-    page += KindName(kind);
-    page += "\" title=\"Show the points of this kind\">";
-    AppendBadge(page, kind);
-    page += "<span class=\"n\" data-count=\"";
-    page += KindName(kind);
-    page += "\">";
-    AppendNumber(page, counts[kind]);
-    page += "</span></label>\n";
+    std::string count = Number(counts[kind]);
+    Fill(filters, PieceOf(markup, "kind-filter"),
+         {{"kind", KindName(kind)}, {"zero", counts[kind] == 0 ? " zero" : ""}, {"count", count}});
   }
-  page +=
-      "</span>\n<span class=\"nav js-only\"><button type=\"button\" id=\"prev\" "
-      "title=\"Previous review point (p)\">&#9664;</button><span id=\"where\"></span>"
-      "<button type=\"button\" id=\"next\" title=\"Next review point (n)\">&#9654;</button>"
-      "<span class=\"muted\"><kbd>n</kbd> <kbd>p</kbd></span></span>\n</nav>\n";
+  return filters;
 }
 
-void AppendSummary(std::string& page, const RunResult& run, const std::vector<FileFacts>& facts,
-                   int total_points) {
-  constexpr std::array<FileStatus, 5> kStatuses = {FileStatus::kConverted, FileStatus::kStopped,
-                                                   FileStatus::kInterrupted, FileStatus::kFailed,
-                                                   FileStatus::kSkipped};
-  std::array<int, kStatuses.size()> by_status{};
+std::string StatusCounts(const PageMarkup& markup, const RunResult& run) {
+  std::array<int, kFileStatusCount> by_status{};
   for (const FileResult& file : run.files) ++by_status[static_cast<size_t>(file.status)];
-  page += "<main>\n<section id=\"summary\">\n<h1>Review of ";
-  AppendPlural(page, static_cast<long long>(run.files.size()), "file", "files");
-  page += "</h1>\n<p class=\"lead\"><b>";
-  AppendNumber(page, static_cast<long long>(run.files.size()));
-  page += "</b> ";
-  page += run.files.size() == 1 ? "file" : "files";
-  page += ":";
-  bool first_status = true;
-  for (FileStatus status : kStatuses) {
+  std::string counts;
+  for (int status = 0; status < kFileStatusCount; ++status) {
     int n = by_status[static_cast<size_t>(status)];
     if (n == 0) continue;
-    page += first_status ? " " : ", ";
-    first_status = false;
-    AppendNumber(page, n);
-    page += ' ';
-    AppendStatus(page, status);
+    std::string count = Number(n);
+    Fill(counts, PieceOf(markup, "status-count"),
+         {{"separator", counts.empty() ? " " : ", "},
+          {"count", count},
+          {"status", FileStatusName(static_cast<FileStatus>(status))}});
   }
-  page += " &middot; <b>";
-  AppendNumber(page, total_points);
-  page += "</b> ";
-  page += total_points == 1 ? "review point" : "review points";
-  page += "</p>\n";
+  return counts;
+}
 
-  std::vector<size_t> stopped;
-  std::vector<size_t> not_converted;
+// The files that stopped early and those that could not be converted, or that every file was
+// converted to its end.
+std::string Attention(const PageMarkup& markup, const RunResult& run,
+                      const std::vector<FileFacts>& facts) {
+  std::string stopped;
+  std::string not_converted;
+  int stopped_count = 0;
+  int not_converted_count = 0;
   for (size_t i = 0; i < run.files.size(); ++i) {
-    if (StoppedEarly(run.files[i])) stopped.push_back(i);
-    if (NotConverted(run.files[i])) not_converted.push_back(i);
-  }
-  if (stopped.empty() && not_converted.empty()) {
-    page += "<p class=\"ok\">Every file was converted to its end.</p>\n";
-  } else {
-    page += "<div class=\"attention\">\n";
-    if (!stopped.empty()) {
-      page +=
-          "<div class=\"box s-stopped\" id=\"stopped\"><h2>Stopped early <span class=\"count\">";
-      AppendNumber(page, static_cast<long long>(stopped.size()));
-      page += "</span></h2>\n<ul>\n";
-      for (size_t i : stopped) {
-        const FileResult& file = run.files[i];
-        page += "<li><a href=\"";
-        if (facts[i].stop_point >= 0) {
-          AppendPointLink(page, i, facts[i].stop_point);
-        } else {
-          page += '#';
-          AppendFileId(page, i);
-        }
-        page += "\" class=\"path\">";
-        AppendText(page, file.source);
-        page += "</a> <span class=\"loc\">line ";
-        AppendNumber(page, file.record.stop_line);
-        page += "</span> ";
-        AppendText(page, file.record.stop_reason);
-        page += "</li>\n";
-      }
-      page += "</ul></div>\n";
+    const FileResult& file = run.files[i];
+    std::string id = FileId(i);
+    std::string source = Text(file.source);
+    if (StoppedEarly(file)) {
+      ++stopped_count;
+      std::string link = "#" + id;
+      if (facts[i].stop_point >= 0) link += "-p" + Number(facts[i].stop_point);
+      std::string line = Number(file.record.stop_line);
+      std::string reason = Text(file.record.stop_reason);
+      Fill(stopped, PieceOf(markup, "stopped-item"),
+           {{"link", link}, {"source", source}, {"line", line}, {"reason", reason}});
     }
-    if (!not_converted.empty()) {
-      page +=
-          "<div class=\"box s-failed\" id=\"not-converted\"><h2>Could not be converted <span "
-          "class=\"count\">";
-      AppendNumber(page, static_cast<long long>(not_converted.size()));
-      page += "</span></h2>\n<ul>\n";
-      for (size_t i : not_converted) {
-        page += "<li><a href=\"#";
-        AppendFileId(page, i);
-        page += "\" class=\"path\">";
-        AppendText(page, run.files[i].source);
-        page += "</a> ";
-        AppendStatus(page, run.files[i].status);
-        page += "</li>\n";
-      }
-      page += "</ul></div>\n";
+    if (NotConverted(file)) {
+      ++not_converted_count;
+      Fill(not_converted, PieceOf(markup, "not-converted-item"),
+           {{"file", id}, {"source", source}, {"status", FileStatusName(file.status)}});
     }
-    page += "</div>\n";
   }
+  std::string html;
+  if (stopped_count == 0 && not_converted_count == 0) {
+    Fill(html, PieceOf(markup, "all-converted"),
+         {{"status", FileStatusName(FileStatus::kConverted)}});
+    return html;
+  }
+  std::string boxes;
+  if (stopped_count > 0) {
+    std::string count = Number(stopped_count);
+    Fill(boxes, PieceOf(markup, "stopped-box"),
+         {{"status", FileStatusName(FileStatus::kStopped)}, {"count", count}, {"items", stopped}});
+  }
+  if (not_converted_count > 0) {
+    std::string count = Number(not_converted_count);
+    Fill(boxes, PieceOf(markup, "not-converted-box"),
+         {{"status", FileStatusName(FileStatus::kFailed)},
+          {"count", count},
+          {"items", not_converted}});
+  }
+  Fill(html, PieceOf(markup, "attention"), {{"boxes", boxes}});
+  return html;
+}
 
-  // Where to start: the run's first review point.
+// Where to start: the run's first review point.
+std::string FirstPoint(const PageMarkup& markup, const RunResult& run) {
+  std::string html;
   for (size_t i = 0; i < run.files.size(); ++i) {
     const std::vector<ReviewPoint>& review = run.files[i].record.review;
     if (review.empty() || !HasView(run.files[i])) continue;
     const ReviewPoint& point = review.front();
-    int kind = KindOf(point);
-    page += "<p class=\"first k-";
-    page += KindName(kind);
-    page += "\">First review point: <a id=\"first\" href=\"";
-    AppendPointLink(page, i, 0);
-    page += "\">";
-    AppendBadge(page, kind);
-    page += " <span class=\"path\">";
-    AppendText(page, run.files[i].source);
-    page += "</span> <span class=\"loc\">line ";
-    AppendNumber(page, point.source_line);
-    page += "</span></a> <span class=\"msg\">";
-    AppendText(page, point.message);
-    page +=
-        "</span><span class=\"js-only muted\"> &middot; <kbd>n</kbd> and <kbd>p</kbd> move "
-        "from point to point</span></p>\n";
+    std::string id = FileId(i);
+    std::string source = Text(run.files[i].source);
+    std::string line = Number(point.source_line);
+    std::string message = Text(point.message);
+    Fill(html, PieceOf(markup, "first-point"),
+         {{"kind", KindName(KindOf(point))},
+          {"file", id},
+          {"source", source},
+          {"line", line},
+          {"message", message}});
     break;
   }
-  page += "</section>\n";
+  return html;
+}
+
+std::string KindHeaders(const PageMarkup& markup) {
+  std::string headers;
+  for (int kind = 0; kind < kReviewKindCount; ++kind)
+    Fill(headers, PieceOf(markup, "kind-header"), {{"kind", KindName(kind)}});
+  return headers;
 }
 
 // The files, most review points first; equal ones in the run's order.
-void AppendFileTable(std::string& page, const RunResult& run, const std::vector<FileFacts>& facts) {
+std::string FileRows(const PageMarkup& markup, const RunResult& run,
+                     const std::vector<FileFacts>& facts) {
   std::vector<size_t> order(run.files.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return facts[a].total > facts[b].total; });
-  page += "<section id=\"files\">\n<h2>Files <span class=\"count\">";
-  AppendNumber(page, static_cast<long long>(run.files.size()));
-  page +=
-      "</span></h2>\n<div class=\"tablebox\"><table id=\"filetable\">\n<thead><tr>"
-      "<th class=\"num\" data-type=\"num\" scope=\"col\"><button type=\"button\">#</button></th>"
-      "<th data-type=\"text\" scope=\"col\"><button type=\"button\">Source</button></th>"
-      "<th data-type=\"text\" scope=\"col\"><button type=\"button\">Output</button></th>"
-      "<th data-type=\"text\" scope=\"col\"><button type=\"button\">Status</button></th>"
-      "<th class=\"num\" data-type=\"num\" scope=\"col\" aria-sort=\"descending\"><button "
-      "type=\"button\">Points</button></th>";
-  for (int kind = 0; kind < kReviewKindCount; ++kind) {
-    page += "<th class=\"num\" data-type=\"num\" scope=\"col\"><button type=\"button\">";
-    AppendBadge(page, kind);
-    page += "</button></th>";
-  }
-  page += "</tr></thead>\n<tbody>\n";
+  std::string rows;
   for (size_t i : order) {
     const FileResult& file = run.files[i];
-    page += "<tr><td class=\"num\" data-v=\"";
-    AppendNumber(page, static_cast<long long>(i));
-    page += "\">";
-    AppendNumber(page, static_cast<long long>(i + 1));
-    page += "</td><td class=\"path\"><a href=\"#";
-    AppendFileId(page, i);
-    page += "\">";
-    AppendPath(page, file.source);
-    page += "</a></td><td class=\"path\">";
-    AppendPath(page, file.output);
-    page += "</td><td>";
-    AppendStatus(page, file.status);
-    page += "</td><td class=\"num\" data-v=\"";
-    AppendNumber(page, facts[i].total);
-    page += "\">";
-    AppendNumber(page, facts[i].total);
-    page += "</td>";
+    std::string cells;
     for (int kind = 0; kind < kReviewKindCount; ++kind) {
       int n = facts[i].counts[kind];
-      page += n == 0 ? "<td class=\"num zero\" data-v=\"" : "<td class=\"num\" data-v=\"";
-      AppendNumber(page, n);
-      page += "\">";
-      AppendNumber(page, n);
-      page += "</td>";
+      std::string count = Number(n);
+      Fill(cells, PieceOf(markup, "kind-cell"),
+           {{"zero", n == 0 ? " zero" : ""}, {"count", count}});
     }
-    page += "</tr>\n";
+    std::string index = Number(static_cast<long long>(i));
+    std::string number = Number(static_cast<long long>(i + 1));
+    std::string id = FileId(i);
+    std::string source = Path(file.source);
+    std::string output = Path(file.output);
+    std::string points = Number(facts[i].total);
+    Fill(rows, PieceOf(markup, "file-row"),
+         {{"index", index},
+          {"number", number},
+          {"file", id},
+          {"source", source},
+          {"output", output},
+          {"status", FileStatusName(file.status)},
+          {"points", points},
+          {"kind-cells", cells}});
   }
-  page += "</tbody></table></div>\n</section>\n";
+  return rows;
 }
 
-// The data a file's view is built from, on one line: source and output lines, the rows, and per
-// review point its row, kind, output line and source line (its message is taken from the point
-// list). A file without a view has null.
-void AppendViewData(std::string& page, const FileResult& file) {
-  if (!HasView(file)) {
-    page += "null";
-    return;
+// What became of a file, above its points: not converted, stopped, its old output kept.
+std::string FileNotes(const PageMarkup& markup, const FileResult& file) {
+  std::string notes;
+  if (file.status == FileStatus::kFailed) Fill(notes, PieceOf(markup, "failed-note"), {});
+  if (file.status == FileStatus::kSkipped) Fill(notes, PieceOf(markup, "skipped-note"), {});
+  if (StoppedEarly(file)) {
+    std::string line = Number(file.record.stop_line);
+    std::string reason = Text(file.record.stop_reason);
+    std::string_view rest =
+        PieceOf(markup, file.output_kept ? "old-output-left" : "rest-commented-out");
+    Fill(notes, PieceOf(markup, "stop-note"),
+         {{"kind", ReviewKindName(ReviewKind::kStopped)},
+          {"line", line},
+          {"reason", reason},
+          {"rest", rest}});
   }
+  if (!file.backup.empty()) {
+    std::string backup = Text(file.backup);
+    Fill(notes, PieceOf(markup, "backup-note"), {{"backup", backup}});
+  }
+  return notes;
+}
+
+std::string PointList(const PageMarkup& markup, const std::string& id, const FileResult& file,
+                      const FileFacts& facts) {
+  const std::vector<ReviewPoint>& review = file.record.review;
+  std::string html;
+  if (review.empty()) {
+    if (HasView(file)) Fill(html, PieceOf(markup, "nothing-to-review"), {});
+    return html;
+  }
+  std::string items;
+  for (size_t i = 0; i < review.size(); ++i) {
+    const ReviewPoint& point = review[i];
+    // The stop's message says why.
+    std::string_view why = static_cast<int>(i) == facts.stop_point ? PieceOf(markup, "why") : "";
+    std::string number = Number(static_cast<long long>(i));
+    std::string line = Number(point.source_line);
+    std::string output_line = Number(point.output_line);
+    std::string message = Text(point.message);
+    std::string statement = Text(point.statement);
+    Fill(items, PieceOf(markup, "point"),
+         {{"kind", KindName(KindOf(point))},
+          {"file", id},
+          {"point", number},
+          {"line", line},
+          {"output-line", output_line},
+          {"why", why},
+          {"message", message},
+          {"statement", statement}});
+  }
+  Fill(html, PieceOf(markup, "points"), {{"items", items}});
+  return html;
+}
+
+void AppendFileSection(std::string& page, const PageMarkup& markup, size_t index,
+                       const FileResult& file, const FileFacts& facts) {
+  std::string id = FileId(index);
+  std::string kind_counts;
+  for (int kind = 0; kind < kReviewKindCount; ++kind) {
+    if (facts.counts[kind] == 0) continue;
+    std::string count = Number(facts.counts[kind]);
+    Fill(kind_counts, PieceOf(markup, "kind-count"), {{"kind", KindName(kind)}, {"count", count}});
+  }
+  std::string view;
+  if (HasView(file)) Fill(view, PieceOf(markup, "view"), {{"file", id}});
+  std::string number = Number(static_cast<long long>(index));
+  std::string source = Text(file.source);
+  std::string output = Text(file.output);
+  std::string notes = FileNotes(markup, file);
+  std::string points = PointList(markup, id, file, facts);
+  Fill(page, PieceOf(markup, "file-section"),
+       {{"file", id},
+        {"index", number},
+        {"status", FileStatusName(file.status)},
+        {"source", source},
+        {"output", output},
+        {"kind-counts", kind_counts},
+        {"notes", notes},
+        {"points", points},
+        {"view", view}});
+}
+
+// What the script needs of the whole run: the review kinds, most urgent first.
+nlohmann::json PageData() {
+  nlohmann::json kinds = nlohmann::json::array();
+  for (int kind = 0; kind < kReviewKindCount; ++kind) kinds.push_back(KindName(kind));
+  return {{"kinds", kinds}};
+}
+
+// The data a file's view is built from: its source and output lines, decoded for display; for
+// each row the number of source lines it shows, the rows taking the source in order; for each
+// output line the row it belongs to; and each review point's row, kind and lines (its message is
+// taken from the file's list of points). A file without a view has null.
+nlohmann::json ViewData(const FileResult& file) {
+  if (!HasView(file)) return nullptr;
   std::vector<std::string_view> source = SplitLines(file.source_text);
   std::vector<std::string_view> output = SplitLines(file.output_text);
   ViewRows view = GroupViewRows(static_cast<int>(source.size()), static_cast<int>(output.size()),
                                 file.line_map, file.record.review);
-  page += "{\"s\":[";
-  for (size_t i = 0; i < source.size(); ++i) {
-    if (i) page += ',';
-    AppendJsonString(page, DisplayText(source[i]));
-  }
-  page += "],\"o\":[";
-  for (size_t i = 0; i < output.size(); ++i) {
-    if (i) page += ',';
-    AppendJsonString(page, DisplayText(output[i]));
-  }
-  page += "],\"r\":[";
+  nlohmann::json source_lines = nlohmann::json::array();
+  for (std::string_view line : source) source_lines.push_back(DisplayText(line));
+  nlohmann::json output_lines = nlohmann::json::array();
+  for (std::string_view line : output) output_lines.push_back(DisplayText(line));
+  nlohmann::json row_source_lines = nlohmann::json::array();
+  std::vector<int> output_rows(output.size(), 0);
   for (size_t r = 0; r < view.rows.size(); ++r) {
     const ViewRow& row = view.rows[r];
-    page += r ? ",[" : "[";
-    AppendNumber(page, row.source_first);
-    page += ',';
-    AppendNumber(page, row.source_last);
-    for (const OutputLines& lines : row.output) {
-      page += ',';
-      AppendNumber(page, lines.first);
-      page += ',';
-      AppendNumber(page, lines.last);
-    }
-    page += ']';
+    row_source_lines.push_back(std::max(row.source_last - row.source_first + 1, 0));
+    for (const OutputLines& lines : row.output)
+      for (int line = lines.first; line <= lines.last; ++line)
+        output_rows[static_cast<size_t>(line - 1)] = static_cast<int>(r);
   }
-  page += "],\"p\":[";
+  nlohmann::json points = nlohmann::json::array();
   const std::vector<ReviewPoint>& review = file.record.review;
-  for (size_t i = 0; i < review.size(); ++i) {
-    page += i ? ",[" : "[";
-    AppendNumber(page, view.point_row[i]);
-    page += ',';
-    AppendNumber(page, KindOf(review[i]));
-    page += ',';
-    AppendNumber(page, review[i].output_line);
-    page += ',';
-    AppendNumber(page, review[i].source_line);
-    page += ']';
-  }
-  page += "]}";
-}
-
-void AppendFileSection(std::string& page, size_t index, const FileResult& file,
-                       const FileFacts& facts) {
-  page += "<details class=\"file\" id=\"";
-  AppendFileId(page, index);
-  page += "\" data-f=\"";
-  AppendNumber(page, static_cast<long long>(index));
-  page += "\">\n<summary>";
-  AppendStatus(page, file.status);
-  page += " <span class=\"path\">";
-  AppendText(page, file.source);
-  page += "</span> <span class=\"muted\">&rarr;</span> <span class=\"path\">";
-  AppendText(page, file.output);
-  page += "</span><span class=\"pts\">";
-  for (int kind = 0; kind < kReviewKindCount; ++kind) {
-    if (facts.counts[kind] == 0) continue;
-    page += "<span class=\"badge k-";
-    page += KindName(kind);
-    page += "\" title=\"";
-    page += KindName(kind);
-    page += "\">";
-    AppendNumber(page, facts.counts[kind]);
-    page += "</span>";
-  }
-  page += "</span></summary>\n<div class=\"fbody\">\n";
-
-  if (NotConverted(file)) {
-    page +=
-        file.status == FileStatus::kFailed
-            ? "<p class=\"meta\">Nothing was converted: the source or its output could not be "
-              "opened or written.</p>\n"
-            : "<p class=\"meta\">Not converted: the run was interrupted before this file.</p>\n";
-  }
-  if (StoppedEarly(file)) {
-    page += "<p class=\"meta\"><span class=\"stop\">The conversion stopped at line ";
-    AppendNumber(page, file.record.stop_line);
-    page += ":</span> ";
-    AppendText(page, file.record.stop_reason);
-    page += file.output_kept ? ". The old output was left as it was.</p>\n"
-                             : ". The rest of the source follows commented out.</p>\n";
-  }
-  if (!file.backup.empty()) {
-    page += "<p class=\"meta\">The old output was kept as <span class=\"path\">";
-    AppendText(page, file.backup);
-    page += "</span>.</p>\n";
-  }
-
-  const std::vector<ReviewPoint>& review = file.record.review;
-  if (review.empty()) {
-    if (HasView(file)) page += "<p class=\"meta\">Nothing to review in this file.</p>\n";
-  } else {
-    page += "<ol class=\"points\">\n";
-    for (size_t i = 0; i < review.size(); ++i) {
-      const ReviewPoint& point = review[i];
-      int kind = KindOf(point);
-      int p = static_cast<int>(i);
-      page += "<li class=\"pt k-";
-      page += KindName(kind);
-      page += "\" id=\"";
-      AppendFileId(page, index);
-      page += "-l";
-      AppendNumber(page, p);
-      // Lean markup: a run over thousands of files lists tens of thousands of points.
-      page += "\"><a href=\"";
-      AppendPointLink(page, index, p);
-      page += "\"><b>";
-      page += KindName(kind);
-      page += "</b> line ";
-      AppendNumber(page, point.source_line);
-      page += " &rarr; ";
-      AppendNumber(page, point.output_line);
-      page += "</a> ";
-      if (p == facts.stop_point) {
-        page += "<span class=\"why\">Stopped here.</span> ";  // the message says why
-      }
-      page += "<span class=\"msg\">";
-      AppendText(page, point.message);
-      page += "</span> <code>";
-      AppendText(page, point.statement);
-      page += "</code></li>\n";
-    }
-    page += "</ol>\n";
-  }
-  if (HasView(file)) {
-    page += "<div class=\"view\" id=\"";
-    AppendFileId(page, index);
-    page +=
-        "-view\"><noscript><p class=\"noscript\">The side-by-side view needs JavaScript; the "
-        "list of review points above works without it.</p></noscript></div>\n";
-  }
-  page += "</div>\n</details>\n";
+  for (size_t i = 0; i < review.size(); ++i)
+    points.push_back({{"row", view.point_row[i]},
+                      {"kind", KindName(KindOf(review[i]))},
+                      {"sourceLine", review[i].source_line},
+                      {"outputLine", review[i].output_line}});
+  return {{"source", std::move(source_lines)},
+          {"output", std::move(output_lines)},
+          {"rowSourceLines", std::move(row_source_lines)},
+          {"outputRows", output_rows},
+          {"points", std::move(points)}};
 }
 
 }  // namespace
@@ -489,35 +389,46 @@ void WriteReviewPage(std::FILE* out, const RunResult& run) {
     for (int kind = 0; kind < kReviewKindCount; ++kind) counts[kind] += facts.back().counts[kind];
     total_points += facts.back().total;
   }
+  const PageMarkup markup = ReadPageMarkup(ReviewPageMarkupFile());
+  auto [head, rest] = SplitAtSlot(markup.page, "file-sections");
+  auto [middle, tail] = SplitAtSlot(rest, "views-data");
 
   std::string page;
-  AppendHead(page, run, total_points);
-  AppendBar(page, counts);
-  AppendSummary(page, run, facts, total_points);
-  AppendFileTable(page, run, facts);
+  std::string files = Plural(static_cast<long long>(run.files.size()), "file", "files");
+  std::string points = Plural(total_points, "review point", "review points");
+  std::string file_count = Number(static_cast<long long>(run.files.size()));
+  std::string point_count = Number(total_points);
+  Fill(page, head,
+       {{"version", TVSLCONV_VERSION},
+        {"files", files},
+        {"points", points},
+        {"style", ReviewPageStyle()},
+        {"kind-filters", KindFilters(markup, counts)},
+        {"file-count", file_count},
+        {"file-noun", FileNoun(run.files.size())},
+        {"status-counts", StatusCounts(markup, run)},
+        {"point-count", point_count},
+        {"point-noun", PointNoun(total_points)},
+        {"attention", Attention(markup, run, facts)},
+        {"first-point", FirstPoint(markup, run)},
+        {"kind-headers", KindHeaders(markup)},
+        {"file-rows", FileRows(markup, run, facts)}});
   Flush(out, page);
-
-  page +=
-      "<section id=\"views\">\n<h2>Each source statement beside what it became</h2>\n"
-      "<p class=\"muted\">A review point's <span class=\"loc\">line 12 &rarr; 15</span> is its "
-      "statement's source line and the output line where what it became starts.</p>\n"
-      "<noscript><p class=\"noscript\">The side-by-side views need JavaScript. The summary, the "
-      "file table and each file's list of review points work without it.</p></noscript>\n";
   for (size_t i = 0; i < run.files.size(); ++i) {
-    AppendFileSection(page, i, run.files[i], facts[i]);
+    AppendFileSection(page, markup, i, run.files[i], facts[i]);
     if (page.size() >= kFlushSize) Flush(out, page);
   }
   // The views' data in one block after everything it serves: a block in between each file's
   // section would make the browser lay out the growing page again and again while it loads. One
   // file a line, in the run's order, so that a file's view parses only its own line.
-  page += "</section>\n</main>\n<script type=\"application/json\" id=\"views-data\">[\n";
+  std::string page_data;
+  AppendScriptJson(page_data, PageData());
+  Fill(page, middle, {{"page-data", page_data}});
   for (size_t i = 0; i < run.files.size(); ++i) {
-    AppendViewData(page, run.files[i]);
+    AppendScriptJson(page, ViewData(run.files[i]));
     page += i + 1 < run.files.size() ? ",\n" : "\n";
     if (page.size() >= kFlushSize) Flush(out, page);
   }
-  page += "]</script>\n<script>";
-  page += ReviewPageScript();
-  page += "</script>\n</body>\n</html>\n";
+  Fill(page, tail, {{"script", ReviewPageScriptFile()}});
   Flush(out, page);
 }

@@ -1,6 +1,5 @@
 #include "app/review/review_page_text.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -119,48 +118,25 @@ void AppendHtml(std::string& page, std::string_view text) {
   }
 }
 
-void AppendJsonString(std::string& page, std::string_view text) {
-  page.push_back('"');
-  for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = ByteAt(text, i);
+void AppendScriptJson(std::string& page, const nlohmann::json& value) {
+  std::string json = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  page.reserve(page.size() + json.size());
+  // Outside its strings the JSON holds none of these characters.
+  for (size_t i = 0; i < json.size(); ++i) {
+    unsigned char c = ByteAt(json, i);
     // U+2028 and U+2029 are E2 80 A8 and E2 80 A9.
-    if (c == 0xE2 && i + 2 < text.size() && ByteAt(text, i + 1) == 0x80 &&
-        (ByteAt(text, i + 2) == 0xA8 || ByteAt(text, i + 2) == 0xA9)) {
-      page += ByteAt(text, i + 2) == 0xA8 ? "\\u2028" : "\\u2029";
+    if (c == 0xE2 && i + 2 < json.size() && ByteAt(json, i + 1) == 0x80 &&
+        (ByteAt(json, i + 2) == 0xA8 || ByteAt(json, i + 2) == 0xA9)) {
+      page += ByteAt(json, i + 2) == 0xA8 ? "\\u2028" : "\\u2029";
       i += 2;
-      continue;
-    }
-    switch (c) {
-      case '"':
-        page += "\\\"";
-        break;
-      case '\\':
-        page += "\\\\";
-        break;
-      case '\n':
-        page += "\\n";
-        break;
-      case '\t':
-        page += "\\t";
-        break;
-      case '<':
-        page += "\\u003c";
-        break;
-      case '>':
-        page += "\\u003e";
-        break;
-      case '&':
-        page += "\\u0026";
-        break;
-      default:
-        if (c < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", c);
-          page += escape;
-        } else {
-          page.push_back(static_cast<char>(c));
-        }
+    } else if (c == '<') {
+      page += "\\u003c";
+    } else if (c == '>') {
+      page += "\\u003e";
+    } else if (c == '&') {
+      page += "\\u0026";
+    } else {
+      page.push_back(static_cast<char>(c));
     }
   }
-  page.push_back('"');
 }

@@ -3,6 +3,7 @@
 // HTML text and for the JSON blocks the page's views are built from.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ std::string DisplayText(std::string_view bytes);
 // in element text and in quoted attribute values.
 void AppendHtml(std::string& page, std::string_view text);
 
-// Appends `text` (valid UTF-8) as a JSON string with its quotes. Besides what JSON itself needs,
-// <, > and & are escaped, so that "</script>" or "<!--" inside a macro cannot end or disturb the
-// <script> block holding it, and U+2028 and U+2029, which older script parsers take for line ends.
-void AppendJsonString(std::string& page, std::string_view text);
+// Appends `value` as JSON for a <script> block. Besides what JSON itself needs, <, > and & are
+// escaped, so that "</script>" or "<!--" inside a macro cannot end or disturb the block holding
+// it, and U+2028 and U+2029, which older script parsers take for line ends.
+void AppendScriptJson(std::string& page, const nlohmann::json& value);
