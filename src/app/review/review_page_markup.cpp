@@ -7,6 +7,8 @@ constexpr std::string_view kPieceStart = "<template id=\"";
 constexpr std::string_view kPieceEnd = "</template>";
 constexpr std::string_view kSlotStart = "{{";
 constexpr std::string_view kSlotEnd = "}}";
+// What a piece the file does not hold is written as: an open slot, for the tests to find.
+constexpr std::string_view kMissingPiece = "{{missing piece}}";
 
 }  // namespace
 
@@ -33,7 +35,7 @@ PageMarkup ReadPageMarkup(std::string_view file) {
 std::string_view PieceOf(const PageMarkup& markup, std::string_view name) {
   for (const auto& [piece_name, piece] : markup.pieces)
     if (piece_name == name) return piece;
-  return {};
+  return kMissingPiece;
 }
 
 void Fill(std::string& page, std::string_view piece, std::initializer_list<Slot> slots) {
@@ -46,7 +48,8 @@ void Fill(std::string& page, std::string_view piece, std::initializer_list<Slot>
       return;
     }
     page.append(piece.substr(at, start - at));
-    std::string_view name = piece.substr(start + kSlotStart.size(), end - start - kSlotStart.size());
+    std::string_view name =
+        piece.substr(start + kSlotStart.size(), end - start - kSlotStart.size());
     const Slot* slot = nullptr;
     for (const Slot& candidate : slots)
       if (candidate.name == name) slot = &candidate;

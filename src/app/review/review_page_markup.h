@@ -22,7 +22,7 @@ struct PageMarkup {
 // Reads `file`: the document, then each <template id="name">...</template> after it.
 PageMarkup ReadPageMarkup(std::string_view file);
 
-// The piece named `name`; empty when there is none.
+// The piece named `name`; when there is none, an open slot that shows on the page.
 std::string_view PieceOf(const PageMarkup& markup, std::string_view name);
 
 // Appends `piece` with each {{slot}} filled from `slots`; a slot without a value stays as written,

@@ -67,7 +67,8 @@ void AppendColour(std::string& light, std::string& dark, const char* selector, C
 // The width of the file table's column of `kind`: room for its badge, about half an em a letter.
 void AppendColumnWidth(std::string& css, const char* kind) {
   char width[32];
-  std::snprintf(width, sizeof width, " %.1fem", 2.75 + 0.55 * static_cast<double>(std::strlen(kind)));
+  std::snprintf(width, sizeof width, " %.1fem",
+                2.75 + 0.55 * static_cast<double>(std::strlen(kind)));
   css += width;
 }
 

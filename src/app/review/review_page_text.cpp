@@ -1,6 +1,5 @@
 #include "app/review/review_page_text.h"
 
-
 namespace {
 
 void AppendUtf8(std::string& out, unsigned code) {

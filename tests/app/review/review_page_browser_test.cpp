@@ -1,7 +1,8 @@
 // The review page in a real browser: Debian's headless Chromium opens pages built from golden
-// fixtures, the bundled examples and a run of 3,000 generated files, and the tests read the DOM it
-// built (rows, links, counts, the places of the summary and the first review point after layout,
-// written by the page's #selftest) and the screenshot it took. Without Chromium they are skipped.
+// fixtures, the bundled examples and a run of 3,000 generated files. The tests drive it from
+// outside through its DevTools pipe: they read where the summary and the first review point lie
+// after layout, what the page built (rows, links, counts), what a person's keys and clicks do to
+// it, and the screenshot it took. Without Chromium they are skipped.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "app/app_fixture.h"
 #include "app/review/review_page_rows.h"
 #include "app/review/review_page_text.h"
+#include "devtools_pipe.h"
 #include "review_page_fixture.h"
 
 namespace {
@@ -46,56 +48,116 @@ class ReviewPageBrowser : public ScratchDir {
     if (chromium_.empty()) GTEST_SKIP() << kInstallChromium;
   }
 
-  // The page of `run`, with `driver` run after the page's own script.
-  std::string WritePage(const RunResult& run, const std::string& driver = "") {
-    std::string page = PageOf(run);
-    if (!driver.empty()) page.insert(page.rfind("</body>"), "<script>" + driver + "</script>\n");
-    Put("page.html", page);
+  // The page of `run`, written into the scratch folder.
+  std::string WritePage(const RunResult& run) {
+    Put("page.html", PageOf(run));
     return Path("page.html");
   }
 
-  // One headless run on `url`, its standard output kept in `output`; bounded by a timeout and
-  // with a profile of its own. The sandbox needs a user other than root.
+  // The browser and the arguments of every headless run: a profile of its own, a laptop's
+  // window. The sandbox needs a user other than root.
+  std::vector<std::string> Browser() {
+    std::vector<std::string> argv = {chromium_,
+                                     "--headless",
+                                     "--disable-gpu",
+                                     "--no-first-run",
+                                     "--disable-background-networking",
+                                     "--disable-component-update",
+                                     "--disable-sync",
+                                     "--user-data-dir=" + Path("profile"),
+                                     "--window-size=1280,800"};
+    if (geteuid() == 0) argv.push_back("--no-sandbox");
+    return argv;
+  }
+
+  // One headless run on `url`, its standard output kept in `output`; bounded by a timeout.
   int Run(const std::string& args, const std::string& url, const std::string& output) {
-    std::string command = "timeout 90 '" + chromium_ +
-                          "' --headless --disable-gpu --no-first-run "
-                          "--disable-background-networking --disable-component-update "
-                          "--disable-sync --user-data-dir='" +
-                          Path("profile") + "' " + (geteuid() == 0 ? "--no-sandbox " : "") +
-                          "--window-size=1280,800 " + args + " '" + url + "' > '" + output +
-                          "' 2> '" + Path("chromium.log") + "' < /dev/null";
+    std::string command = "timeout 90";
+    for (const std::string& arg : Browser()) command += " '" + arg + "'";
+    command += " " + args + " '" + url + "' > '" + output + "' 2> '" + Path("chromium.log") +
+               "' < /dev/null";
     int status = std::system(command.c_str());
     std::error_code ignored;
     fs::remove_all(Path("profile"), ignored);
     return status;
   }
 
-  // The DOM after the page's script ran, with the facts its #selftest wrote.
-  std::string DumpDom(const std::string& file) {
-    std::string dom = Path("dom.html");
-    int status = Run("--dump-dom", "file://" + file + "#selftest", dom);
-    EXPECT_EQ(status, 0) << Get("chromium.log");
-    return Get("dom.html");
+  // The page at `file` opened and loaded; false, with the reason in the test's failures, when
+  // the browser did not get that far.
+  bool Open(const std::string& file) {
+    std::vector<std::string> argv = Browser();
+    argv.push_back("about:blank");
+    if (!StartDevTools(tools_, argv, Path("chromium.log"), 90)) {
+      ADD_FAILURE() << "chromium did not start";
+      return false;
+    }
+    if (!OpenPage(tools_, "file://" + file)) {
+      ADD_FAILURE() << "the page did not load: " << Get("chromium.log");
+      return false;
+    }
+    return true;
+  }
+
+  void TearDown() override {
+    StopDevTools(tools_);
+    std::error_code ignored;
+    fs::remove_all(Path("profile"), ignored);
+    ScratchDir::TearDown();
+  }
+
+  // Facts of the open page by name: `expression` yields an object of numbers.
+  std::map<std::string, long> Facts(const std::string& expression) {
+    std::map<std::string, long> facts;
+    nlohmann::json value = Evaluate(tools_, expression);
+    if (value.is_object())
+      for (const auto& [name, number] : value.items())
+        if (number.is_number()) facts[name] = number.get<long>();
+    return facts;
+  }
+
+  std::string Dom() {
+    nlohmann::json dom = Evaluate(tools_, "document.documentElement.outerHTML");
+    return dom.is_string() ? dom.get<std::string>() : std::string();
   }
 
   std::string chromium_;
+  DevTools tools_;
 };
 
-// The facts of data-selftest="name=number ...".
-std::map<std::string, long> SelfTest(const std::string& dom) {
-  std::map<std::string, long> facts;
-  const std::string start = "data-selftest=\"";
-  size_t from = dom.find(start);
-  if (from == std::string::npos) return facts;
-  from += start.size();
-  std::stringstream items(dom.substr(from, dom.find('"', from) - from));
-  for (std::string item; items >> item;) {
-    size_t equals = item.find('=');
-    if (equals != std::string::npos)
-      facts[item.substr(0, equals)] = std::strtol(item.c_str() + equals + 1, nullptr, 10);
+// What the page shows once it has loaded: the window's size; where the summary, the first review
+// point and the first note of a view lie; how many views, rows, notes and points it built; when
+// its script had run and when it first painted something (-1 for what it has not).
+constexpr char kLayoutFacts[] = R"js(
+new Promise(function (done) {
+  var facts = {vw: window.innerWidth, vh: window.innerHeight};
+  function place(name, e) {
+    var r = e ? e.getBoundingClientRect() : null;
+    facts[name + '-top'] = r ? Math.round(r.top) : -1;
+    facts[name + '-bottom'] = r ? Math.round(r.bottom) : -1;
   }
-  return facts;
-}
+  place('summary', document.getElementById('summary'));
+  place('first-point', document.getElementById('first'));
+  place('first-row', document.querySelector('tr.note'));
+  facts['rendered-files'] = document.querySelectorAll('table.sbs').length;
+  facts['rows'] = document.querySelectorAll('tr.seg').length;
+  facts['notes'] = document.querySelectorAll('tr.note').length;
+  facts['points'] = document.querySelectorAll('li.pt').length;
+  var load = performance.getEntriesByType('navigation')[0];
+  facts['script-ms'] = load ? Math.round(load.domContentLoadedEventEnd) : -1;
+  // The first paint may come after the load event; a few seconds are enough.
+  var waited = 0;
+  (function paint() {
+    var entry = performance.getEntriesByName('first-contentful-paint')[0];
+    if (entry || waited >= 5000) {
+      if (entry) facts['first-contentful-paint'] = Math.round(entry.startTime);
+      done(facts);
+      return;
+    }
+    waited += 50;
+    setTimeout(paint, 50);
+  })();
+})
+)js";
 
 int TotalPoints(const RunResult& run) {
   int total = 0;
@@ -110,7 +172,7 @@ size_t ViewRowCount(const FileResult& file) {
       .rows.size();
 }
 
-// What a person does once the page is open, written into data-driver: n, n, p, then the tips
+// What a person does once the page is open, and what each step showed: n, n, p, then the tips
 // filtered out and n twice more, a click on a file's link, the file table sorted by source, then
 // by points (most first) and by points again (fewest first).
 constexpr char kDriver[] = R"js(
@@ -136,8 +198,8 @@ constexpr char kDriver[] = R"js(
   heads[1].click(); facts.push('by-source=' + firstRow());
   heads[4].click(); facts.push('most-points=' + firstRow());
   heads[4].click(); facts.push('fewest-points=' + firstRow());
-  document.documentElement.setAttribute('data-driver', facts.join(' '));
-})();
+  return facts.join(' ');
+})()
 )js";
 
 TEST_F(ReviewPageBrowser, GoldenFixturesShowRowsLinksAndCountsAndRunNothingFromAMacro) {
@@ -157,8 +219,9 @@ TEST_F(ReviewPageBrowser, GoldenFixturesShowRowsLinksAndCountsAndRunNothingFromA
   run.files.push_back(failed);
   ASSERT_GT(run.files.size(), 20u);
 
-  std::string dom = DumpDom(WritePage(run, kDriver));
-  std::map<std::string, long> facts = SelfTest(dom);
+  ASSERT_TRUE(Open(WritePage(run)));
+  std::map<std::string, long> facts = Facts(kLayoutFacts);
+  std::string dom = Dom();
   ASSERT_FALSE(facts.empty()) << dom.substr(0, 2000);
 
   // The first screen holds the summary and the first review point.
@@ -206,7 +269,8 @@ TEST_F(ReviewPageBrowser, GoldenFixturesShowRowsLinksAndCountsAndRunNothingFromA
   EXPECT_NE(dom.find("<h2>Could not be converted <span class=\"count\">1<"), std::string::npos);
 
   // The macro's text is text: no element came of it, and the view shows it as written.
-  EXPECT_EQ(Occurrences(dom, "<script"), 4);  // the early one, the data, the page's, the driver
+  EXPECT_EQ(Occurrences(dom, "<script"),
+            4);  // the early one, the page's data, the views', the page's
   EXPECT_EQ(Occurrences(dom, "<script>alert"), 0);
   EXPECT_EQ(Occurrences(dom, "<b>bold"), 0);
   EXPECT_NE(dom.find("<div class=\"l\" data-n=\"1\">PRINT \"&lt;/script&gt;&lt;script&gt;alert(1)"
@@ -227,16 +291,18 @@ TEST_F(ReviewPageBrowser, GoldenFixturesShowRowsLinksAndCountsAndRunNothingFromA
   }
   ASSERT_EQ(first.record.review.size(), 2u);
   ASSERT_EQ(first.record.review[1].kind, ReviewKind::kTip);
+  nlohmann::json driven_value = Evaluate(tools_, kDriver);
+  ASSERT_TRUE(driven_value.is_string()) << driven_value.dump();
+  std::string driven = driven_value.get<std::string>();
+  EXPECT_EQ(driven.find("n=f0-l0 n=f0-l1 p=f0-l0 tip-shown=none n=" + next_shown + " n="), 0u)
+      << driven;
   EXPECT_NE(
-      dom.find("data-driver=\"n=f0-l0 n=f0-l1 p=f0-l0 tip-shown=none n=" + next_shown + " n="),
+      driven.find(" link-opened=1 opened=1 a-view-per-open-file=true by-source=#f0 most-points=#f"),
       std::string::npos)
-      << dom.substr(0, 1500);
-  EXPECT_NE(
-      dom.find(" link-opened=1 opened=1 a-view-per-open-file=true by-source=#f0 most-points=#f"),
-      std::string::npos)
-      << dom.substr(0, 1500);
-  size_t most = std::stoul(dom.substr(dom.find("most-points=#f") + 14));
-  size_t fewest = std::stoul(dom.substr(dom.find("fewest-points=#f") + 16));
+      << driven;
+  ASSERT_NE(driven.find("fewest-points=#f"), std::string::npos) << driven;
+  size_t most = std::stoul(driven.substr(driven.find("most-points=#f") + 14));
+  size_t fewest = std::stoul(driven.substr(driven.find("fewest-points=#f") + 16));
   ASSERT_LT(most, run.files.size());
   ASSERT_LT(fewest, run.files.size());
   for (const FileResult& file : run.files)
@@ -278,14 +344,14 @@ TEST_F(ReviewPageBrowser, ThreeThousandFilesPaintAtOnce) {
   std::string file = WritePage(run);
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
-  std::string dom = DumpDom(file);
-  std::map<std::string, long> facts = SelfTest(dom);
+  ASSERT_TRUE(Open(file));
+  std::map<std::string, long> facts = Facts(kLayoutFacts);
   ASSERT_FALSE(facts.empty()) << Get("chromium.log");
   EXPECT_EQ(facts["rendered-files"], 1);
   EXPECT_EQ(facts["rows"], static_cast<long>(ViewRowCount(run.files[0])));
   EXPECT_EQ(facts["points"], TotalPoints(run));
   EXPECT_LE(facts["first-point-bottom"], facts["vh"]);
-  ASSERT_TRUE(facts.count("first-contentful-paint")) << dom.substr(0, 600);
+  ASSERT_TRUE(facts.count("first-contentful-paint")) << Get("chromium.log");
   EXPECT_LT(facts["first-contentful-paint"], 3000);
   std::printf(
       "%d files: page %lld bytes (%lld a file), first contentful paint %ld ms, "

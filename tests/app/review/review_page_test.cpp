@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/review/review_page_files.h"
+#include "app/review/review_page_markup.h"
 #include "app/review/review_page_rows.h"
+#include "app/review/review_page_style.h"
 #include "app/review/review_page_text.h"
 #include "review_page_fixture.h"
 
@@ -52,11 +55,11 @@ TEST(ReviewPageText, HtmlAndJsonEscapesLeaveNothingThatEndsABlock) {
   EXPECT_EQ(html, "&lt;td&gt;&quot;it&#39;s&quot; &amp; &lt;/script&gt;");
 
   std::string json;
-  AppendJsonString(json, "</script><!-- a & b \"q\" \\ \t\x01 \xE2\x80\xA8\xE2\x80\xA9");
+  AppendScriptJson(json, "</script><!-- a & b \"q\" \\ \t\x01 \xE2\x80\xA8\xE2\x80\xA9");
   EXPECT_EQ(json,
             "\"\\u003c/script\\u003e\\u003c!-- a \\u0026 b \\\"q\\\" \\\\ \\t\\u0001 "
             "\\u2028\\u2029\"");
-  // Whatever the text, the escaped form reads back as the same string.
+  // Whatever the text, in a value or a name, the escaped form reads back as the same data.
   const std::vector<std::string> texts = {"",
                                           "PRINT \"</script><script>alert(1)</script>\"",
                                           "caf\xC3\xA9 \xF0\x9F\x98\x80",
@@ -64,10 +67,11 @@ TEST(ReviewPageText, HtmlAndJsonEscapesLeaveNothingThatEndsABlock) {
                                           "\\u003c",
                                           "\xE2\x80\xA8 \xE2\x80\xA9 \xE2\x80\xA7"};
   for (const std::string& text : texts) {
+    nlohmann::json value = {{"lines", {text, text}}, {text, 1}};
     std::string escaped;
-    AppendJsonString(escaped, text);
+    AppendScriptJson(escaped, value);
     EXPECT_EQ(escaped.find_first_of("<>&"), std::string::npos) << escaped;
-    EXPECT_EQ(nlohmann::json::parse(escaped).get<std::string>(), text) << escaped;
+    EXPECT_EQ(nlohmann::json::parse(escaped), value) << escaped;
   }
 }
 
@@ -178,6 +182,61 @@ TEST(ReviewPageRows, SplitEveryGoldenFixtureWithoutGapsOrOverlaps) {
   EXPECT_GT(files, 50);
 }
 
+TEST(ReviewPageMarkup, PiecesAreFilledSlotBySlot) {
+  PageMarkup markup = ReadPageMarkup(
+      "<html>{{a}}</html>\n<!-- a piece -->\n<template id=\"one\">[{{x}}|{{y}}]</template>\n"
+      "<template id=\"two\">{{x}}{{x}}</template>");
+  EXPECT_EQ(markup.page, "<html>{{a}}</html>\n");
+  struct Case {
+    const char* piece;
+    const char* filled;
+  };
+  const std::vector<Case> cases = {
+      {"one", "[<b>|]"},  // a value is written as it is given: markup
+      {"two", "<b><b>"},  // a slot may stand more than once
+      {"three", "{{missing piece}}"},
+  };
+  for (const Case& c : cases) {
+    std::string page;
+    Fill(page, PieceOf(markup, c.piece), {{"x", "<b>"}, {"y", ""}});
+    EXPECT_EQ(page, c.filled) << c.piece;
+  }
+  std::string open;
+  Fill(open, "a {{x}} {{y}} {{z", {{"x", "1"}});
+  EXPECT_EQ(open, "a 1 {{y}} {{z");  // a slot without a value stays as written
+  EXPECT_EQ(SplitAtSlot("ab{{s}}cd{{s}}", "s"),
+            std::make_pair(std::string_view("ab"), std::string_view("cd{{s}}")));
+  EXPECT_EQ(SplitAtSlot("abcd", "s").first, "abcd");
+}
+
+// The kinds and statuses come from their one list in the converter: the page's data names the
+// kinds in their order, the style gives each kind and status its colour and each kind the rules
+// that hide it, and the web files name none of them.
+TEST(ReviewPageMarkup, KindsAndStatusesComeFromTheirList) {
+  std::string page = PageOf(GeneratedRun(1));
+  const std::string start = "<script type=\"application/json\" id=\"page-data\">";
+  std::string data = page.substr(page.find(start) + start.size());
+  nlohmann::json kinds = nlohmann::json::parse(data.substr(0, data.find("</script>")))["kinds"];
+  ASSERT_EQ(kinds.size(), static_cast<size_t>(kReviewKindCount));
+  std::string style = ReviewPageStyle();
+  for (int i = 0; i < kReviewKindCount; ++i) {
+    std::string kind = ReviewKindName(static_cast<ReviewKind>(i));
+    EXPECT_EQ(kinds[i], kind);
+    EXPECT_EQ(Occurrences(style, ".k-" + kind + "{--k:#"), 2) << kind;  // light and dark
+    EXPECT_NE(style.find(".hide-" + kind + " .pt.k-" + kind), std::string::npos) << kind;
+    for (std::string_view file :
+         {ReviewPageMarkupFile(), ReviewPageStyleFile(), ReviewPageScriptFile()})
+      EXPECT_EQ(file.find("k-" + kind), std::string_view::npos) << kind;
+    EXPECT_EQ(ReviewPageScriptFile().find("'" + kind + "'"), std::string_view::npos) << kind;
+  }
+  for (int i = 0; i < kFileStatusCount; ++i) {
+    std::string status = FileStatusName(static_cast<FileStatus>(i));
+    EXPECT_EQ(Occurrences(style, ".s-" + status + "{--k:#"), 2) << status;
+    for (std::string_view file : {ReviewPageMarkupFile(), ReviewPageStyleFile()})
+      EXPECT_EQ(file.find("s-" + status), std::string_view::npos) << status;
+  }
+}
+
 // A run whose macros try to break out of the page: a string literal that ends a script block and
 // a table cell, a file name with markup, bytes that are not UTF-8.
 RunResult HostileRun() {
@@ -213,9 +272,9 @@ TEST(ReviewPage, NothingInAMacroBecomesMarkupOrEndsItsScriptBlock) {
   EXPECT_EQ(Occurrences(page, "&lt;b&gt;bold&lt;/b&gt;.tvs"), 2);       // first point, file section
   EXPECT_EQ(Occurrences(page, "&lt;b&gt;bold&lt;/<wbr>b&gt;.tvs"), 1);  // the table breaks at "/"
   EXPECT_GT(Occurrences(page, "&lt;/script&gt;&lt;script&gt;alert(2)"), 0);
-  // The page's own scripts only: the early one, the views' data and the last.
-  EXPECT_EQ(Occurrences(page, "<script"), 3);
-  EXPECT_EQ(Occurrences(page, "</script>"), 3);
+  // The page's own scripts only: the early one, the page's data, the views' data and the last.
+  EXPECT_EQ(Occurrences(page, "<script"), 4);
+  EXPECT_EQ(Occurrences(page, "</script>"), 4);
 
   // The views' data reads back as the files' lines, decoded for display; the failed file has none.
   std::string data =
@@ -226,12 +285,13 @@ TEST(ReviewPage, NothingInAMacroBecomesMarkupOrEndsItsScriptBlock) {
   EXPECT_TRUE(views[1].is_null());
   const nlohmann::json& view = views[0];
   std::vector<std::string_view> source = SplitLines(run.files[0].source_text);
-  ASSERT_EQ(view["s"].size(), source.size());
-  for (size_t i = 0; i < source.size(); ++i) EXPECT_EQ(view["s"][i], DisplayText(source[i]));
-  EXPECT_EQ(view["s"][2], "REM caf\xC3\xA9 \xC3\xBF\xE2\x90\x81 \xE2\x80\xA8");
-  EXPECT_EQ(view["o"].size(), SplitLines(run.files[0].output_text).size());
-  EXPECT_EQ(view["p"].size(), run.files[0].record.review.size());
+  ASSERT_EQ(view["source"].size(), source.size());
+  for (size_t i = 0; i < source.size(); ++i) EXPECT_EQ(view["source"][i], DisplayText(source[i]));
+  EXPECT_EQ(view["source"][2], "REM caf\xC3\xA9 \xC3\xBF\xE2\x90\x81 \xE2\x80\xA8");
+  EXPECT_EQ(view["output"].size(), SplitLines(run.files[0].output_text).size());
+  EXPECT_EQ(view["points"].size(), run.files[0].record.review.size());
 
+  EXPECT_EQ(page.find("{{"), std::string::npos);  // every slot filled, every piece found
   // Every line of the page is valid UTF-8 without control characters.
   for (std::string_view line : SplitLines(page)) ASSERT_EQ(DisplayText(line), line);
 }
@@ -243,6 +303,7 @@ TEST(ReviewPage, SummaryAndTableCountTheRunsFilesAndPoints) {
   run.files.push_back(ConvertedFile(state, "three.tvs", GeneratedMacro(1)));  // 4 points
   run.files.push_back(ConvertedFile(state, "stop.tvs", "x = 1\nON x GOSUB a, b\ny = 2\n"));
   run.files.push_back(ConvertedFile(state, "clean.tvs", "x = 1\n"));
+  run.files[3].backup = "clean_conv.tvs~";
   FileResult skipped;
   skipped.source = "later.tvs";
   skipped.output = "later_conv.tvs";
@@ -251,7 +312,10 @@ TEST(ReviewPage, SummaryAndTableCountTheRunsFilesAndPoints) {
   ASSERT_EQ(run.files[2].status, FileStatus::kStopped);
   std::string page = PageOf(run);
 
+  EXPECT_EQ(page.find("{{"), std::string::npos);  // every slot filled, every piece found
   EXPECT_NE(page.find("<title>Review: 5 files, 6 review points</title>"), std::string::npos);
+  EXPECT_NE(page.find("The old output was kept as <span class=\"path\">clean_conv.tvs~</span>"),
+            std::string::npos);
   const std::vector<std::pair<std::string, int>> counts = {{"stopped", 1}, {"not-converted", 0},
                                                            {"dropped", 1}, {"warning", 1},
                                                            {"tip", 2},     {"commented", 1}};
