@@ -4,33 +4,42 @@
 # and for the fuzz targets under fuzz/ (clang and libFuzzer):
 #   make fuzz   runs each target FUZZ_SECONDS on every core (make fuzz FUZZ_SECONDS=600)
 # and, to measure:
-#   make bench  builds Release in build-bench and prints the converter's end-to-end figures beside
+# Both build Release with debug information, optimised across files: the converter users get is the
+# one the benchmark measures, less the profile.
+#   make bench  builds Release in build-bench, guided by a profile, and prints the converter's end-to-end figures beside
 #               sed and cat over the same generated sources, then the micro-benchmarks
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all demo test deps build build-asan clean fuzz fuzz-brief bench
+.PHONY: all demo test deps build build-asan configure configure-asan clean fuzz fuzz-brief bench
 
 all: build
 
 deps:
 	@tools/ensure-deps.sh
 
-# Configure only once per folder, so later runs reuse the build.
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configure a folder once, so later runs reuse the build; a folder configured with another build
+# type (by an older version of this file, or by hand) is configured again.
+BUILD_TYPE      := Release
+ASAN_BUILD_TYPE := Debug
+configured = grep -qx 'CMAKE_BUILD_TYPE:STRING=$(2)' $(1)/CMakeCache.txt 2>/dev/null
 
-$(ASAN_BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTVSL_SANITIZE=ON
+configure: deps
+	@$(call configured,$(BUILD),$(BUILD_TYPE)) || \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-build: deps $(BUILD)/CMakeCache.txt
+configure-asan: deps
+	@$(call configured,$(ASAN_BUILD),$(ASAN_BUILD_TYPE)) || \
+	  cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(ASAN_BUILD_TYPE) -DTVSL_SANITIZE=ON
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+build-asan: configure-asan
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-demo: deps $(BUILD)/CMakeCache.txt
+demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tvslconv
 	@rm -f examples/*_conv.tvs examples/*_conv.tvp
 	@./$(BUILD)/tvslconv $$(ls examples/*.tvs examples/*.tvp 2>/dev/null) </dev/null
