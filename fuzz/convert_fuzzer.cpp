@@ -68,14 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Writer counted;
   counted.maps_lines = false;  // as a run that keeps no points converts
   FileRecord counted_record = ConvertFile(counting_run, counting, source, counted);
-  bool unconverted = false;
-  for (const ReviewPoint& point : plain_record.review) unconverted |= LeavesUnconverted(point.kind);
+  ReviewKindSet kinds = 0;
+  for (const ReviewPoint& point : plain_record.review) kinds |= KindBit(point.kind);
   Require(counted.buffer == plain.buffer && counted_record.review.empty() &&
               counted_record.outcome == plain_record.outcome &&
               counted_record.stop_line == plain_record.stop_line &&
               counted_record.points == static_cast<int>(plain_record.review.size()) &&
               plain_record.points == counted_record.points &&
-              counted_record.unconverted == unconverted && plain_record.unconverted == unconverted,
+              counted_record.kinds == kinds && plain_record.kinds == kinds,
           "a conversion that only counts its points agrees with one that keeps them");
 
   if (plain_record.outcome == FileOutcome::kConverted) {

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +33,11 @@ std::string Absolute(const std::string& path) {
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved)) return resolved;
   return path;
+}
+
+// `name` in `directory`, without a "./" in front for the current folder.
+std::string Inside(const std::string& directory, const std::string& name) {
+  return directory == "." ? name : PathIn(directory, name);
 }
 
 bool ReadAnswer(std::FILE* in, std::string& line) {
@@ -97,15 +101,15 @@ bool PickFromAnswer(const std::vector<std::string>& words, const std::string& di
   for (const std::string& word : words) {
     long first, last;
     if (word == "all" || word == "ALL") {
-      for (const std::string& name : files) picked.push_back(PathIn(directory, name));
+      for (const std::string& name : files) picked.push_back(Inside(directory, name));
     } else if (ParseRange(word, first, last)) {
       if (first < 1 || last < first || static_cast<size_t>(last) > files.size()) {
         std::fprintf(out, "There is no file numbered %s.\n", TerminalSafe(word).c_str());
         return false;
       }
-      for (long i = first; i <= last; ++i) picked.push_back(PathIn(directory, files[i - 1]));
+      for (long i = first; i <= last; ++i) picked.push_back(Inside(directory, files[i - 1]));
     } else {
-      picked.push_back(PathIn(directory, word));
+      picked.push_back(Inside(directory, word));
     }
   }
   chosen = std::move(picked);
@@ -114,23 +118,13 @@ bool PickFromAnswer(const std::vector<std::string>& words, const std::string& di
 
 }  // namespace
 
-std::string ProgramDirectory(const char* argv0) {
-  char self[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) {
-    self[n] = '\0';
-    return DirectoryOf(self);
-  }
-  return Absolute(DirectoryOf(argv0 ? argv0 : "."));
-}
-
-std::vector<std::string> ListSourceFiles(const std::string& directory) {
+std::vector<std::string> ListSourceFiles(const std::string& directory, std::string_view suffix) {
   std::vector<std::string> files;
   DIR* dir = opendir(directory.c_str());
   if (!dir) return files;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (HasSourceExtension(name) && !IsConvertedName(name) &&
+    if (HasSourceExtension(name) && !IsConvertedName(name, suffix) &&
         IsRegularFile(PathIn(directory, name)))
       files.push_back(name);
   }
@@ -140,11 +134,10 @@ std::vector<std::string> ListSourceFiles(const std::string& directory) {
 }
 
 int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
-                  std::vector<std::string>& chosen) {
+                  std::vector<std::string>& chosen, std::string_view suffix) {
   chosen.clear();
-  directory = Absolute(directory);
-  std::vector<std::string> files = ListSourceFiles(directory);
-  ShowListing(out, directory, files);
+  std::vector<std::string> files = ListSourceFiles(directory, suffix);
+  ShowListing(out, Absolute(directory), files);
   for (;;) {
     std::fputs(kPrompt, out);
     std::fflush(out);
@@ -155,10 +148,10 @@ int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
     }
     std::vector<std::string> words = SplitWords(line);
     if (words.empty()) return -1;
-    if (words.size() == 1 && IsDirectory(PathIn(directory, words[0]))) {
-      directory = Absolute(PathIn(directory, words[0]));
-      files = ListSourceFiles(directory);
-      ShowListing(out, directory, files);
+    if (words.size() == 1 && IsDirectory(Inside(directory, words[0]))) {
+      directory = Inside(directory, words[0]);
+      files = ListSourceFiles(directory, suffix);
+      ShowListing(out, Absolute(directory), files);
       continue;
     }
     if (PickFromAnswer(words, directory, files, out, chosen)) return 0;

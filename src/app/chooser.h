@@ -5,17 +5,20 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The directory the chooser starts in: the one that holds the program itself.
-std::string ProgramDirectory(const char* argv0);
+#include "app/paths.h"
 
 // The *.tvs and *.tvp regular files of `directory` (or links to one), sorted by name, without the
-// outputs of earlier runs (base names ending in "_conv").
-std::vector<std::string> ListSourceFiles(const std::string& directory);
+// outputs of earlier runs (base names ending in "_conv" or in `suffix`).
+std::vector<std::string> ListSourceFiles(const std::string& directory,
+                                         std::string_view suffix = kConvertedSuffix);
 
-// Lists `directory`, asks on `out` and reads answers from `in`. Fills `chosen` with the picked
-// paths in the order picked and returns 0; returns -1 when the user cancels (an empty answer or
-// the end of input), with nothing chosen.
+// Lists `directory` (the run starts it in the current folder, "."), asks on `out` and reads answers
+// from `in`. Fills `chosen` with the picked paths in the order picked and returns 0; returns -1
+// when the user cancels (an empty answer or the end of input), with nothing chosen. A relative
+// answer is taken from the folder listed, and the paths chosen are named from where `directory`
+// is named: "a.tvs", "sub/b.tvs" from ".".
 int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
-                  std::vector<std::string>& chosen);
+                  std::vector<std::string>& chosen, std::string_view suffix = kConvertedSuffix);

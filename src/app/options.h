@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/output_file.h"
+#include "app/paths.h"
+#include "base/review.h"
 
 struct Options {
   std::vector<std::string> sources;  // files, folders and "-", in the order named
@@ -15,9 +17,13 @@ struct Options {
   std::string json_file;             // the manifest into this file; empty: none
   std::string html_file;             // the review page into this file; empty: none
   bool report = false;               // the review list on standard output
-  bool diff = false;                 // no outputs written, a diff of each on standard output
+  std::string suffix{kConvertedSuffix};  // what the base name of each output gains
+  bool diff = false;  // no outputs written, a diff of each on standard output
+  bool list = false;  // no outputs written, the sources with points to review on standard output
   bool keep_going = false;
-  bool strict = false;
+  // The kinds whose points end the run with status 3 (--fail-on, and --strict's); none: no such
+  // status.
+  ReviewKindSet fail_on = 0;
   bool quiet = false;
   BackupMode backup = BackupMode::kSimple;
 };

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -20,6 +21,34 @@ namespace {
 
 // Names taken by other runs are skipped; this many in a row means something else is wrong.
 constexpr int kTempNameAttempts = 100;
+
+// Why an output or its backup is refused where the system has no error to say.
+constexpr char kIsFolder[] = "is a folder";
+constexpr char kNotRegularFile[] = "is not a regular file";
+constexpr char kIsSource[] = "is a source of this run";
+constexpr char kNoTempName[] = "no temporary name beside it is free";
+constexpr char kBackupRefused[] = "its backup %s %s";
+constexpr char kNotReplaced[] = "cannot be replaced: ";
+constexpr char kNotMade[] = "could not be made: ";
+constexpr char kNoNumberedBackup[] = "its folder gives no next backup number";
+constexpr char kKeptChanging[] = "another program keeps replacing it";
+
+// The system's reason for the last call that failed.
+std::string SystemReason() {
+  return std::strerror(errno);
+}
+
+// The words for a file that exists but is no regular file.
+const char* NotAFile(const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? kIsFolder : kNotRegularFile;
+}
+
+std::string BackupFailure(const std::string& backup, const std::string& reason) {
+  int size = std::snprintf(nullptr, 0, kBackupRefused, backup.c_str(), reason.c_str());
+  std::string text(static_cast<size_t>(std::max(size, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, kBackupRefused, backup.c_str(), reason.c_str());
+  return text;
+}
 
 // An output that is a link to an existing file is replaced where the link points, so the link
 // stays.
@@ -156,12 +185,15 @@ NumberedBackups NumberedBackupPaths(const std::string& target) {
 // the same file as one (through a link, or as a second hard link), the commit fails and the output
 // stays as it was. Neither another name for the backup nor replacing the output without one: the
 // user would not find the old text where they look for it. The same for a name taken by a
-// directory, or by anything else that is not a file the user may write.
-bool MayHoldBackup(const std::string& path, const KeptFiles* keep_intact) {
-  if (IsKeptIntact(path, keep_intact)) return false;
+// directory, or by anything else that is not a file the user may write. Returns why the backup
+// may not be there, empty when it may.
+std::string BackupRefusal(const std::string& path, const KeptFiles* keep_intact) {
+  if (IsKeptIntact(path, keep_intact)) return kIsSource;
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return errno == ENOENT;  // a link to nothing is replaced
-  return S_ISREG(st.st_mode) && access(path.c_str(), W_OK) == 0;
+  // A link to nothing is replaced.
+  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : kNotReplaced + SystemReason();
+  if (!S_ISREG(st.st_mode)) return NotAFile(st);
+  return access(path.c_str(), W_OK) == 0 ? "" : kNotReplaced + SystemReason();
 }
 
 // The errors of link() that mean the file system gives no (further) link to the file, while a copy
@@ -250,17 +282,27 @@ constexpr int kCompareAttempts = 100;
 
 // Puts the temporary file in the output's place, the old output kept first as `mode` asks, unless
 // the output holds the new text already. `renamed` tells whether the temporary file took the
-// output's place; `made_backup` receives the backup, once it is complete.
+// output's place; `made_backup` receives the backup, once it is complete; `failure` why the
+// output stayed.
 CommitFailure ReplaceOutput(const OutputFile& out, BackupMode mode, bool& renamed,
-                            std::string& made_backup) {
+                            std::string& made_backup, std::string& failure) {
   OpenFd text(open(out.temp.c_str(), O_RDONLY | O_CLOEXEC));
   for (int attempt = 0; attempt < kCompareAttempts; ++attempt) {
     OpenFd old_fd(OpenOldOutput(out.target));
     OldOutput old{old_fd.fd, {}};
-    if (old.fd < 0 && errno != ENOENT) return CommitFailure::kNotWritten;
-    bool replaces = old.fd >= 0;
-    if (replaces && (fstat(old.fd, &old.st) != 0 || !S_ISREG(old.st.st_mode)))
+    if (old.fd < 0 && errno != ENOENT) {
+      failure = SystemReason();
       return CommitFailure::kNotWritten;
+    }
+    bool replaces = old.fd >= 0;
+    if (replaces && fstat(old.fd, &old.st) != 0) {
+      failure = SystemReason();
+      return CommitFailure::kNotWritten;
+    }
+    if (replaces && !S_ISREG(old.st.st_mode)) {
+      failure = NotAFile(old.st);
+      return CommitFailure::kNotWritten;
+    }
     // An output that holds the new text already keeps its time, and gets no backup.
     if (replaces && SameBytes(text.fd, old.fd)) return CommitFailure::kNone;
     // Ctrl-C waits until the backup and the rename are done: the second press could remove the
@@ -277,31 +319,45 @@ CommitFailure ReplaceOutput(const OutputFile& out, BackupMode mode, bool& rename
         kept = IsFile(backup, old.st);
       }
       if (!kept) {
-        if (backup.empty() || !MayHoldBackup(backup, out.keep_intact))
+        if (backup.empty()) {
+          failure = kNoNumberedBackup;
           return CommitFailure::kRefused;
+        }
+        if (std::string refusal = BackupRefusal(backup, out.keep_intact); !refusal.empty()) {
+          failure = BackupFailure(backup, refusal);
+          return CommitFailure::kRefused;
+        }
         Kept made = MakeBackup(out.target, old, backup);
         if (made == Kept::kMoved) continue;
-        if (made == Kept::kFailed) return CommitFailure::kNotWritten;
+        if (made == Kept::kFailed) {
+          failure = BackupFailure(backup, kNotMade + SystemReason());
+          return CommitFailure::kNotWritten;
+        }
       }
       made_backup = backup;
     }
     renamed = rename(out.temp.c_str(), out.target.c_str()) == 0;
-    return renamed ? CommitFailure::kNone : CommitFailure::kNotWritten;
+    if (renamed) return CommitFailure::kNone;
+    failure = SystemReason();
+    return CommitFailure::kNotWritten;
   }
+  failure = kKeptChanging;
   return CommitFailure::kNotWritten;
 }
 
 // Puts the temporary file at the output's name only where nothing is. It is linked there, which
 // fails when another run has put a file there meanwhile; it is renamed only over a link to nothing
 // or on a file system without hard links.
-CommitFailure PlaceNewOutput(const OutputFile& out, bool& renamed) {
+CommitFailure PlaceNewOutput(const OutputFile& out, bool& renamed, std::string& failure) {
   InterruptsHeld held;
   struct stat st;
   if (stat(out.target.c_str(), &st) == 0) return CommitFailure::kKept;
   if (link(out.temp.c_str(), out.target.c_str()) == 0) return CommitFailure::kNone;
   if (errno == EEXIST && stat(out.target.c_str(), &st) == 0) return CommitFailure::kKept;
   renamed = rename(out.temp.c_str(), out.target.c_str()) == 0;
-  return renamed ? CommitFailure::kNone : CommitFailure::kNotWritten;
+  if (renamed) return CommitFailure::kNone;
+  failure = SystemReason();
+  return CommitFailure::kNotWritten;
 }
 
 // Closes the temporary file and, when its text is complete, lets `place` put it where it goes
@@ -311,10 +367,14 @@ template <typename Place>
 CommitFailure Commit(OutputFile& out, bool complete, Place place) {
   if (out.temp.empty()) return CommitFailure::kNotWritten;
   bool closed = std::fclose(out.file) == 0;
+  // An incomplete text comes with the caller's reason.
+  if (!closed && complete) out.failure = SystemReason();
   out.file = nullptr;
   CommitFailure result = complete && closed ? CommitFailure::kNone : CommitFailure::kNotWritten;
-  if (result == CommitFailure::kNone && IsKeptIntact(out.target, out.keep_intact))
+  if (result == CommitFailure::kNone && IsKeptIntact(out.target, out.keep_intact)) {
     result = CommitFailure::kRefused;
+    out.failure = kIsSource;
+  }
   bool renamed = false;
   if (result == CommitFailure::kNone) result = place(renamed);
   {
@@ -349,11 +409,19 @@ OutputFile::~OutputFile() {
 
 bool OpenOutput(OutputFile& out, const std::string& output_path) {
   DiscardOutput(out);
+  out.failure.clear();
   out.target = ReplacedFile(output_path);
   struct stat old;
   bool replaces = stat(out.target.c_str(), &old) == 0;
   // Opening the output itself for writing would have refused these; so does the rename.
-  if (replaces && (!S_ISREG(old.st_mode) || access(out.target.c_str(), W_OK) != 0)) return false;
+  if (replaces && !S_ISREG(old.st_mode)) {
+    out.failure = NotAFile(old);
+    return false;
+  }
+  if (replaces && access(out.target.c_str(), W_OK) != 0) {
+    out.failure = SystemReason();
+    return false;
+  }
   InterruptsHeld held;
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
     std::string temp = TempPathFor(out.target, attempt);
@@ -361,10 +429,12 @@ bool OpenOutput(OutputFile& out, const std::string& output_path) {
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
+      out.failure = SystemReason();
       return false;
     }
     if ((replaces && fchmod(fd, old.st_mode & 07777) != 0) || !SetInterruptCleanup(temp.c_str()) ||
         !(out.file = fdopen(fd, "wb"))) {
+      out.failure = SystemReason();
       close(fd);
       unlink(temp.c_str());
       ClearInterruptCleanup();
@@ -373,6 +443,7 @@ bool OpenOutput(OutputFile& out, const std::string& output_path) {
     out.temp = temp;
     return true;
   }
+  out.failure = kNoTempName;
   return false;
 }
 
@@ -380,7 +451,7 @@ bool CommitOutput(OutputFile& out, bool complete, BackupMode backup, std::string
                   CommitFailure* failure) {
   std::string made_backup;
   CommitFailure result = Commit(out, complete, [&](bool& renamed) {
-    return ReplaceOutput(out, backup, renamed, made_backup);
+    return ReplaceOutput(out, backup, renamed, made_backup, out.failure);
   });
   if (backup_path) *backup_path = result == CommitFailure::kNone ? made_backup : "";
   if (failure) *failure = result;
@@ -389,7 +460,7 @@ bool CommitOutput(OutputFile& out, bool complete, BackupMode backup, std::string
 
 bool CommitNewOutput(OutputFile& out, bool complete, CommitFailure* failure) {
   CommitFailure result =
-      Commit(out, complete, [&](bool& renamed) { return PlaceNewOutput(out, renamed); });
+      Commit(out, complete, [&](bool& renamed) { return PlaceNewOutput(out, renamed, out.failure); });
   if (failure) *failure = result;
   return result == CommitFailure::kNone;
 }

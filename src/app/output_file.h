@@ -29,6 +29,9 @@ struct OutputFile {
   std::string temp;           // the temporary file beside `target`; empty when none is open
   std::FILE* file = nullptr;  // the temporary file, open for writing
   const KeptFiles* keep_intact = nullptr;  // none when null
+  // Why the last OpenOutput or CommitOutput that failed did: the system's reason, or in its
+  // absence the run's own words ("is a folder").
+  std::string failure;
 
   OutputFile() = default;
   ~OutputFile();  // discards a temporary file that was not committed

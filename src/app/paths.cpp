@@ -29,9 +29,9 @@ std::string JoinPath(const SplitPath& parts) {
   return parts.directory + parts.base + parts.extension;
 }
 
-std::string OutputPathFor(std::string_view source_path) {
+std::string OutputPathFor(std::string_view source_path, std::string_view suffix) {
   SplitPath parts = SplitSourcePath(source_path);
-  parts.base += "_conv";
+  parts.base += suffix;
   return JoinPath(parts);
 }
 
@@ -61,11 +61,10 @@ bool HasSourceExtension(std::string_view name) {
   return extension == ".tvs" || extension == ".tvp";
 }
 
-bool IsConvertedName(std::string_view name) {
+bool IsConvertedName(std::string_view name, std::string_view suffix) {
   std::string base = SplitSourcePath(name).base;
-  constexpr std::string_view kConverted = "_conv";
-  return base.size() >= kConverted.size() &&
-         std::string_view(base).substr(base.size() - kConverted.size()) == kConverted;
+  return std::string_view(base).ends_with(kConvertedSuffix) ||
+         (!suffix.empty() && std::string_view(base).ends_with(suffix));
 }
 
 namespace {
@@ -151,10 +150,17 @@ std::string ComparablePath(const std::string& path, ResolvedFolders& folders) {
 
 bool MakeDirectories(const std::string& directory) {
   struct stat st;
-  if (stat(directory.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (stat(directory.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+  }
   std::string parent = DirectoryOf(directory);
   if (parent != directory && parent != "." && parent != "/" && !MakeDirectories(parent))
     return false;
   if (mkdir(directory.c_str(), 0777) == 0) return true;
-  return errno == EEXIST && stat(directory.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (errno != EEXIST) return false;
+  if (stat(directory.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  errno = ENOTDIR;
+  return false;
 }

@@ -1,5 +1,5 @@
-// Paths: the output beside a source (its base name followed by "_conv"), the names that count as
-// sources, and comparing paths that may not exist yet.
+// Paths: the output beside a source (its base name followed by a suffix, "_conv" unless the user
+// gives another), the names that count as sources, and comparing paths that may not exist yet.
 #pragma once
 
 #include <string>
@@ -14,7 +14,12 @@ struct SplitPath {
 
 SplitPath SplitSourcePath(std::string_view path);
 std::string JoinPath(const SplitPath& parts);
-std::string OutputPathFor(std::string_view source_path);
+// What the base name of an output gains unless the user names another suffix, and what marks an
+// earlier run's output whatever the suffix.
+constexpr std::string_view kConvertedSuffix = "_conv";
+
+std::string OutputPathFor(std::string_view source_path,
+                          std::string_view suffix = kConvertedSuffix);
 // True when both paths name one existing file (through a link, for instance).
 bool SameFile(const std::string& a, const std::string& b);
 // The directory part of `path` without its last component ("." when there is none).
@@ -24,8 +29,9 @@ std::string PathIn(std::string_view directory, std::string_view name);
 
 // A name ending in .tvs or .tvp, in any letter case.
 bool HasSourceExtension(std::string_view name);
-// A name whose base name ends in "_conv": an earlier run's output.
-bool IsConvertedName(std::string_view name);
+// A name whose base name ends in "_conv", or in `suffix` when it is not empty: an earlier run's
+// output.
+bool IsConvertedName(std::string_view name, std::string_view suffix = kConvertedSuffix);
 
 // The absolute path of `path` with its links resolved as far as it exists: two paths of one file,
 // or of one file yet to be created, give the same text.
@@ -41,5 +47,6 @@ struct ResolvedFolders {
 // ComparablePath, with the folder of `path` resolved once for the run.
 std::string ComparablePath(const std::string& path, ResolvedFolders& folders);
 
-// Creates `directory` and the folders above it that are missing; false when one cannot be made.
+// Creates `directory` and the folders above it that are missing; false, with errno saying why,
+// when one cannot be made.
 bool MakeDirectories(const std::string& directory);

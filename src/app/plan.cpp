@@ -68,11 +68,11 @@ const PlannedFile* BackedUpOutput(const std::map<std::string, const PlannedFile*
 
 }  // namespace
 
-std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const std::string& output_dir) {
+std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const OutputNames& outputs) {
   std::vector<PlannedFile> plan;
   plan.reserve(sources.size());
   for (SourceEntry& entry : sources) {
-    std::string output = OutputPathOf(entry, output_dir);
+    std::string output = OutputPathOf(entry, outputs);
     plan.push_back({std::move(entry.path), std::move(output)});
   }
   return plan;

@@ -13,8 +13,8 @@ struct PlannedFile {
   std::string output;  // "-" for standard output
 };
 
-// Each of `sources` in order, with its output beside it or inside `output_dir`.
-std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const std::string& output_dir);
+// Each of `sources` in order, with its output named as `outputs` says.
+std::vector<PlannedFile> PlanRun(std::vector<SourceEntry> sources, const OutputNames& outputs);
 
 // A file the run writes besides the outputs (the review list, the manifest, the page), named by
 // the option that asked for it.

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <cstdarg>
 #include <cstring>
+#include <map>
 #include <memory_resource>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -19,6 +19,7 @@
 #include "app/paths.h"
 #include "app/progress.h"
 #include "app/report_line.h"
+#include "app/review/byte_text.h"
 #include "app/review/review_list.h"
 #include "app/review/review_page.h"
 #include "app/run_state.h"
@@ -29,10 +30,10 @@
 
 namespace {
 
-// A source that cannot be read; the chooser names an output it cannot create so too.
-constexpr char kNotOpened[] = "Unable to open %s\n";
-// A source or a folder that cannot be read, and why.
-constexpr char kNotOpenedBecause[] = "Unable to open %s: %s\n";
+// A source or a folder that cannot be read; the chooser names an output it cannot create so too.
+// Each report gives the path and why: the system's reason, or the run's own words below. Scripts
+// look for the words before the path.
+constexpr char kNotOpened[] = "Unable to open %s: %s\n";
 // Why a source is not read at all: no macro is so large.
 constexpr char kTooLarge[] = "larger than 1 GiB";
 static_assert(kLargestSource == size_t{1} << 30, "kTooLarge names the limit");
@@ -41,10 +42,21 @@ constexpr char kUtf16Source[] = "UTF-16 text, save it as 8-bit text";
 // What was meant for standard output could not be written there: the run ends after the file in
 // hand.
 constexpr char kConsoleNotWritten[] = "Unable to write standard output\n";
+constexpr char kConsoleFailure[] = "standard output could not be written";
 constexpr char kSummary[] = "%s\n";
-constexpr char kOutputNotCreated[] = "Unable to Open file %s\n";
-constexpr char kOutputNotWritten[] = "Unable to write file %s\n";
+constexpr char kOutputNotCreated[] = "Unable to Open file %s: %s\n";
+constexpr char kOutputNotWritten[] = "Unable to write file %s: %s\n";
 constexpr char kConversionStopped[] = "%s:%d: conversion stopped: %s\n";
+constexpr char kSourceShortened[] = "another program shortened it while it was converted";
+constexpr char kOutputIsSource[] = "is the source itself";
+constexpr char kAlsoOutputOf[] = "also the output of ";
+// A source named by --list, alone on its line.
+constexpr char kListedSource[] = "%s\n";
+
+// The system's reason for the call that failed last, or for the error `error`.
+std::string SystemReason(int error = errno) {
+  return std::strerror(error);
+}
 
 // Where reports go while the run goes on: the stream, and the progress line shown on it.
 struct Reporter {
@@ -62,12 +74,19 @@ void Report(Reporter& reporter, const char* format, ...) {
   va_end(args);
 }
 
-void ReportOutputNotCreated(Reporter& reporter, ReportStyle style, const std::string& output) {
+// Reports a file that failed with `format` (its path, then why) and keeps why on its result.
+void ReportFailure(Reporter& reporter, const char* format, const std::string& path,
+                   std::string reason, FileResult& result) {
+  Report(reporter, format, path.c_str(), reason.c_str());
+  result.status = FileStatus::kFailed;
+  result.error = std::move(reason);
+}
+
+void ReportOutputNotCreated(Reporter& reporter, ReportStyle style, const std::string& output,
+                            std::string reason, FileResult& result) {
   // The chooser names the output as its message boxes did.
-  if (style == ReportStyle::kChooser)
-    Report(reporter, kNotOpened, output.c_str());
-  else
-    Report(reporter, kOutputNotCreated, output.c_str());
+  ReportFailure(reporter, style == ReportStyle::kChooser ? kNotOpened : kOutputNotCreated, output,
+                std::move(reason), result);
 }
 
 FileStatus StatusOf(FileOutcome outcome) {
@@ -107,11 +126,18 @@ void KeepOldOutput(FileResult& result) {
   result.status = FileStatus::kInterrupted;
 }
 
-// Opens the output of `file`, creating the folders it goes into; false when it cannot be.
+// Opens the output of `file`, creating the folders it goes into; false, with `out.failure`
+// saying why, when it cannot be.
 bool OpenFileOutput(OutputFile& out, const KeptFiles& kept, const PlannedFile& file) {
   // An output that is the source itself (through a link) would destroy the source.
-  if (SameFile(file.source, file.output) || !MakeDirectories(DirectoryOf(file.output)))
+  if (SameFile(file.source, file.output)) {
+    out.failure = kOutputIsSource;
     return false;
+  }
+  if (!MakeDirectories(DirectoryOf(file.output))) {
+    out.failure = SystemReason();
+    return false;
+  }
   out.keep_intact = &kept;
   return OpenOutput(out, file.output);
 }
@@ -123,26 +149,24 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   result.status = FileStatus::kFailed;
   SourceFile in;
   if (!OpenSource(in, planned.source)) {
-    Report(reporter, kNotOpened, planned.source.c_str());
+    ReportFailure(reporter, kNotOpened, planned.source, SystemReason(), result);
     return;
   }
   bool to_console = planned.output == kStandardStream;
   OutputFile out_file;
   if (settings.write_outputs && !to_console && !OpenFileOutput(out_file, kept, planned)) {
-    ReportOutputNotCreated(reporter, settings.style, planned.output);
+    ReportOutputNotCreated(reporter, settings.style, planned.output, out_file.failure, result);
     return;
   }
   SourceBytes bytes;
   if (SourceRead read = ReadSourceBytes(in, bytes); read != SourceRead::kRead) {
-    if (read == SourceRead::kTooLarge)
-      Report(reporter, kNotOpenedBecause, planned.source.c_str(), kTooLarge);
-    else
-      Report(reporter, kNotOpened, planned.source.c_str());
+    ReportFailure(reporter, kNotOpened, planned.source,
+                  read == SourceRead::kTooLarge ? kTooLarge : SystemReason(), result);
     return;
   }
   // The converter reads 8-bit text: UTF-16 would convert into garbage.
   if (StartsWithUtf16Mark(BytesOf(bytes))) {
-    Report(reporter, kNotOpenedBecause, planned.source.c_str(), kUtf16Source);
+    ReportFailure(reporter, kNotOpened, planned.source, kUtf16Source, result);
     return;
   }
   Writer out;
@@ -169,11 +193,14 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   if (SourceChanged(bytes)) {
     DiscardOutput(out_file);
     DropConversion(result);
-    Report(reporter, kNotOpened, planned.source.c_str());
+    ReportFailure(reporter, kNotOpened, planned.source, kSourceShortened, result);
     return;
   }
   if (keep_texts) {
-    if (destination && !WriteAll(destination, out.buffer)) out.failed = true;
+    if (destination && !WriteAll(destination, out.buffer)) {
+      out.failed = true;
+      out.error = errno;
+    }
     result.output_text = std::move(out.buffer);
     result.line_map = LineMap(out);
   }
@@ -182,7 +209,9 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     // only where there was none.
     bool interrupted = result.record.outcome == FileOutcome::kInterrupted;
     CommitFailure failure = CommitFailure::kNone;
-    bool written = to_console    ? std::fflush(settings.console) == 0 && !out.failed
+    bool flushed = !to_console || std::fflush(settings.console) == 0;
+    if (!flushed && !out.failed) out.error = errno;
+    bool written = to_console    ? flushed && !out.failed
                    : interrupted ? CommitNewOutput(out_file, !out.failed, &failure)
                                  : CommitOutput(out_file, !out.failed, settings.backup,
                                                 &result.backup, &failure);
@@ -192,13 +221,19 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     }
     if (!written) {
       DropConversion(result);
+      // A text that was not written whole says why it was not; the commit, why it left the
+      // output as it was.
+      std::string reason = out.failed || !flushed ? SystemReason(out.error ? out.error : EIO)
+                                                  : out_file.failure;
       // A backup that would replace a source, a folder or a file the user may not write: the
       // output is refused as one that cannot be created. A standard output that fails is
       // reported by the run, which ends with this file.
       if (failure == CommitFailure::kRefused)
-        ReportOutputNotCreated(reporter, settings.style, planned.output);
+        ReportOutputNotCreated(reporter, settings.style, planned.output, reason, result);
       else if (!to_console)
-        Report(reporter, kOutputNotWritten, planned.output.c_str());
+        ReportFailure(reporter, kOutputNotWritten, planned.output, reason, result);
+      else
+        result.error = reason;
       return;
     }
   }
@@ -206,6 +241,13 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   if (settings.diff) {
     EraseProgress(reporter.progress);
     WriteUnifiedDiff(settings.console, result);
+    std::fflush(settings.console);
+  }
+  bool listed = settings.listed == 0 ? result.record.points > 0
+                                     : (result.record.kinds & settings.listed) != 0;
+  if (settings.list && listed) {
+    EraseProgress(reporter.progress);
+    std::fprintf(settings.console, kListedSource, TerminalSafe(planned.source).c_str());
     std::fflush(settings.console);
   }
 }
@@ -229,13 +271,16 @@ bool WriteRunFile(const std::string& path, const std::vector<PlannedFile>& plan,
   OutputFile out;
   out.keep_intact = &kept;
   if (!OpenOutput(out, path)) {
-    WriteReportLine(report, kOutputNotCreated, path.c_str());
+    WriteReportLine(report, kOutputNotCreated, path.c_str(), out.failure.c_str());
     return false;
   }
   write_into(out.file);
+  errno = 0;
   bool complete = std::fflush(out.file) == 0 && !std::ferror(out.file);
+  std::string reason = complete ? "" : SystemReason(errno ? errno : EIO);
   if (!CommitOutput(out, complete, BackupMode::kNone)) {
-    WriteReportLine(report, kOutputNotWritten, path.c_str());
+    WriteReportLine(report, kOutputNotWritten, path.c_str(),
+                    (complete ? out.failure : reason).c_str());
     return false;
   }
   return true;
@@ -268,11 +313,11 @@ bool WriteRunFiles(const Options& options, const RunResult& result,
   return written;
 }
 
-void WriteSummary(const RunCounts& counts) {
+void WriteSummary(const RunCounts& counts, SummaryMode mode) {
   int files = 0;
   for (int count : counts.by_status) files += count;
   if (files == counts.by_status[static_cast<size_t>(FileStatus::kSkipped)]) return;  // none begun
-  std::string summary = SummaryLine(counts);
+  std::string summary = SummaryLine(counts, mode);
   if (summary.empty()) return;
   WriteReportLine(stderr, kSummary, summary.c_str());
 }
@@ -298,13 +343,15 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
   RunResult result;
   if (settings.keep != KeptResults::kCounts) result.files.reserve(plan.size());
   const KeptFiles kept = KeepSources(plan);
-  Reporter reporter{settings.report, StartProgress(settings.report, plan.size())};
-  // The outputs taken so far, as ComparablePath names them: one for each file, to the end of the
-  // run. They come from an arena that grows by large blocks: small blocks that outlive their file,
-  // taken from the heap among those each conversion frees, would keep the next conversions from
-  // reusing that room, and the run would grow by kilobytes a file.
+  Reporter reporter{settings.report,
+                    settings.progress ? StartProgress(settings.report, plan.size()) : Progress{}};
+  // The outputs taken so far, as ComparablePath names them, each with the plan's index of the
+  // source that writes it: one for each file, to the end of the run. They come from an arena that
+  // grows by large blocks: small blocks that outlive their file, taken from the heap among those
+  // each conversion frees, would keep the next conversions from reusing that room, and the run
+  // would grow by kilobytes a file.
   std::pmr::monotonic_buffer_resource arena;
-  std::pmr::set<std::pmr::string> outputs_taken(&arena);
+  std::pmr::map<std::pmr::string, size_t> outputs_taken(&arena);
   ResolvedFolders folders;
   for (size_t i = 0; i < plan.size(); ++i) {
     FileResult file;
@@ -312,18 +359,24 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
     file.output = plan[i].output;
     if (!EscapePending(run) && !result.console_failed) {  // otherwise skipped
       ShowProgress(reporter.progress, i, file.source);
-      if (plan[i].output != kStandardStream &&
-          !outputs_taken.emplace(ComparablePath(plan[i].output, folders)).second) {
-        file.status = FileStatus::kFailed;
-        ReportOutputNotCreated(reporter, settings.style, file.output);
+      auto [taken, first] =
+          plan[i].output == kStandardStream
+              ? std::pair{outputs_taken.end(), true}
+              : outputs_taken.try_emplace(
+                    std::pmr::string(std::string_view(ComparablePath(plan[i].output, folders)), &arena),
+                    i);
+      if (!first) {
+        ReportOutputNotCreated(reporter, settings.style, file.output,
+                               kAlsoOutputOf + plan[taken->second].source, file);
       } else {
         ConvertOne(run, plan[i], settings, reporter, kept, file);
       }
       // What this file wrote to standard output did not all arrive: the file is not converted,
       // and the run ends with it.
-      bool wrote_console = settings.diff || plan[i].output == kStandardStream;
+      bool wrote_console = settings.diff || settings.list || plan[i].output == kStandardStream;
       if (wrote_console && std::ferror(settings.console)) {
         file.status = FileStatus::kFailed;
+        file.error = kConsoleFailure;
         result.console_failed = true;
         Report(reporter, kConsoleNotWritten);
       }
@@ -342,10 +395,10 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
   return result;
 }
 
-int ExitStatusOf(const RunResult& result, bool interrupted, bool strict) {
+int ExitStatusOf(const RunResult& result, bool interrupted, ReviewKindSet fail_on) {
   if (interrupted) return kExitInterrupted;
   if (result.counts.by_status[static_cast<size_t>(FileStatus::kFailed)] > 0) return kExitFileFailed;
-  return strict && result.counts.needs_review ? kExitStrict : kExitConverted;
+  return (result.counts.kinds & fail_on) != 0 ? kExitStrict : kExitConverted;
 }
 
 int RunMain(int argc, char** argv) {
@@ -364,27 +417,32 @@ int RunMain(int argc, char** argv) {
   RunSettings settings;
   std::vector<std::string> names = std::move(options.sources);
   if (names.empty()) {
-    if (ChooseSources(ProgramDirectory(argv[0]), stdin, stdout, names) != 0)
+    if (ChooseSources(".", stdin, stdout, names, options.suffix) != 0)
       return EscapePending(run) ? kExitInterrupted : kExitConverted;
     settings.style = ReportStyle::kChooser;
   }
-  SourceList list = ListSources(std::move(names));
-  std::vector<PlannedFile> plan = PlanRun(std::move(list.sources), options.output_dir);
+  const OutputNames outputs{options.output_dir, options.suffix};
+  SourceList list = ListSources(std::move(names), outputs);
+  std::vector<PlannedFile> plan = PlanRun(std::move(list.sources), outputs);
+  bool compare_only = options.diff || options.list;
   std::string refused = WriteOverSource(plan,
                                         {{"--report-file", options.report_file},
                                          {"--json", options.json_file},
                                          {"--html", options.html_file}},
-                                        !options.diff, options.backup);
+                                        !compare_only, options.backup);
   if (!refused.empty()) {
     ReportUsageError(stderr, refused);
     return kExitUsage;
   }
   for (const UnreadableFolder& folder : list.unreadable)
-    WriteReportLine(stderr, kNotOpenedBecause, folder.path.c_str(), std::strerror(folder.error));
+    WriteReportLine(stderr, kNotOpened, folder.path.c_str(), std::strerror(folder.error));
 
   settings.backup = options.backup;
-  settings.write_outputs = !options.diff;
+  settings.write_outputs = !compare_only;
   settings.diff = options.diff;
+  settings.list = options.list;
+  settings.listed = options.fail_on;
+  settings.progress = !options.quiet;
   // Only the review files list the points; only the page shows the texts.
   if (!options.html_file.empty())
     settings.keep = KeptResults::kTexts;
@@ -395,8 +453,9 @@ int RunMain(int argc, char** argv) {
   // The review list, or the chooser's questions, may have found standard output failing too.
   bool console_failed = std::fflush(stdout) != 0 || std::ferror(stdout);
   if (console_failed && !result.console_failed) WriteReportLine(stderr, kConsoleNotWritten);
-  if (!options.quiet) WriteSummary(result.counts);
-  int status = ExitStatusOf(result, EscapePending(run), options.strict);
+  if (!options.quiet)
+    WriteSummary(result.counts, compare_only ? SummaryMode::kCompared : SummaryMode::kConverted);
+  int status = ExitStatusOf(result, EscapePending(run), options.fail_on);
   // Reports that standard error did not take never reached the user: the run cannot pass as clean.
   bool failed = !written || !list.unreadable.empty() || console_failed || std::ferror(stderr);
   if (failed && (status == kExitConverted || status == kExitStrict)) return kExitFileFailed;

@@ -21,7 +21,7 @@ enum class ReportStyle { kCommandLine, kChooser };
 // The exit statuses of the program; when several apply, the first in this order wins: 130, 2, 1, 3.
 constexpr int kExitConverted = 0;   // every source was converted (tips and stops included)
 constexpr int kExitFileFailed = 1;  // a source or its output could not be opened or written
-constexpr int kExitStrict = 3;      // --strict: a file stopped early or has unconverted statements
+constexpr int kExitStrict = 3;      // --fail-on, --strict: a file has points of the kinds named
 constexpr int kExitInterrupted = 130;  // Ctrl-C
 
 // How much of a file's result the run's result keeps once the file is done. A run over thousands
@@ -39,6 +39,11 @@ struct RunSettings {
   bool write_outputs = true;                // false: nothing is written but the diffs
   KeptResults keep = KeptResults::kCounts;  // what stays of each file's result
   bool diff = false;            // each file's diff goes to `console` once it is converted
+  // Each source whose conversion has points of `listed` (of any kind when none) is named on
+  // `console` once it is converted.
+  bool list = false;
+  ReviewKindSet listed = 0;
+  bool progress = true;         // a long run shows its progress when `report` is a terminal
   std::FILE* console = stdout;  // standard output: standard input's conversion and the diffs
   std::FILE* report = stderr;   // reports, stop lines and the progress line
 };
@@ -51,8 +56,8 @@ struct RunSettings {
 RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
                          const RunSettings& settings);
 
-// The exit status a run earned; `strict` counts files that stopped early or have statements
-// that were not converted.
-int ExitStatusOf(const RunResult& result, bool interrupted, bool strict);
+// The exit status a run earned; points of the kinds `fail_on` end it with kExitStrict, and so
+// does a file that stopped early when it holds the stopped kind.
+int ExitStatusOf(const RunResult& result, bool interrupted, ReviewKindSet fail_on);
 
 int RunMain(int argc, char** argv);

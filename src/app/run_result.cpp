@@ -21,8 +21,7 @@ void CountFile(RunCounts& counts, const FileResult& file) {
   if (file.record.points > 0) ++counts.with_points;
   counts.points += file.record.points;
   if (!file.backup.empty()) ++counts.backups;
-  if (file.status == FileStatus::kStopped || file.status == FileStatus::kInterrupted ||
-      file.record.unconverted) {
-    counts.needs_review = true;
-  }
+  counts.kinds |= file.record.kinds;
+  if (file.status == FileStatus::kStopped || file.status == FileStatus::kInterrupted)
+    counts.kinds |= KindBit(ReviewKind::kStopped);
 }

@@ -26,6 +26,7 @@ struct FileResult {
   FileStatus status = FileStatus::kSkipped;
   FileRecord record;   // how the conversion ended and its review points
   std::string backup;  // the backup made of the old output, empty when none was made
+  std::string error;   // kFailed: why, as its report says after the path
   // Interrupted where an output existed: that output stays as it was and nothing was written.
   bool output_kept = false;
   // Kept only when the diff or the review page needs them: the source as read, the converted
@@ -43,7 +44,8 @@ struct RunCounts {
   int with_points = 0;                            // files with review points
   int points = 0;                                 // the review points of all files
   int backups = 0;                                // files whose old output was kept as a backup
-  bool needs_review = false;  // a file stopped early or has stopped or not-converted points
+  // The kinds of the points of all files; a file that stopped early counts as a stop.
+  ReviewKindSet kinds = 0;
 
   bool operator==(const RunCounts&) const = default;
 };

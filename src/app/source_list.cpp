@@ -17,7 +17,10 @@ using FolderKey = std::pair<dev_t, ino_t>;
 
 struct FolderWalk {
   SourceList& list;
+  std::string_view suffix;
   std::set<FolderKey> visited;
+  bool has_output_folder = false;
+  FolderKey output_folder;  // when it exists
 };
 
 // True when `error`, from looking at a name in a folder, means there is nothing there to convert:
@@ -32,7 +35,10 @@ void ListFolder(FolderWalk& walk, const std::string& folder, const std::string& 
     if (!NothingThere(errno)) walk.list.unreadable.push_back({folder, errno});
     return;
   }
-  if (!walk.visited.insert({st.st_dev, st.st_ino}).second) return;
+  FolderKey key{st.st_dev, st.st_ino};
+  // The output folder below a named folder holds this run's outputs, not sources.
+  if (!below.empty() && walk.has_output_folder && key == walk.output_folder) return;
+  if (!walk.visited.insert(key).second) return;
   DIR* dir = opendir(folder.c_str());
   if (!dir) {
     walk.list.unreadable.push_back({folder, errno});
@@ -52,7 +58,7 @@ void ListFolder(FolderWalk& walk, const std::string& folder, const std::string& 
       // A folder, or a name the system cannot look at (too long a path, a folder it may not
       // search): walking it says which.
       folders.push_back(name);
-    } else if (HasSourceExtension(name) && !IsConvertedName(name)) {
+    } else if (HasSourceExtension(name) && !IsConvertedName(name, walk.suffix)) {
       // A link that leads nowhere is taken, so the run says it cannot be opened; a FIFO or a
       // device found in a folder is no macro file and would only keep the run waiting.
       if (!exists || S_ISREG(entry_st.st_mode)) files.push_back(name);
@@ -75,9 +81,14 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
-SourceList ListSources(std::vector<std::string> names) {
+SourceList ListSources(std::vector<std::string> names, const OutputNames& outputs) {
   SourceList list;
-  FolderWalk walk{list, {}};
+  FolderWalk walk{list, outputs.suffix, {}, false, {}};
+  struct stat st;
+  if (!outputs.output_dir.empty() && stat(outputs.output_dir.c_str(), &st) == 0) {
+    walk.has_output_folder = true;
+    walk.output_folder = {st.st_dev, st.st_ino};
+  }
   for (std::string& name : names) {
     if (name != kStandardStream && IsFolder(name)) {
       ListFolder(walk, name, "");
@@ -90,8 +101,8 @@ SourceList ListSources(std::vector<std::string> names) {
   return list;
 }
 
-std::string OutputPathOf(const SourceEntry& entry, const std::string& output_dir) {
+std::string OutputPathOf(const SourceEntry& entry, const OutputNames& outputs) {
   if (entry.path == kStandardStream) return kStandardStream;
-  if (output_dir.empty()) return OutputPathFor(entry.path);
-  return PathIn(output_dir, OutputPathFor(entry.below));
+  if (outputs.output_dir.empty()) return OutputPathFor(entry.path, outputs.suffix);
+  return PathIn(outputs.output_dir, OutputPathFor(entry.below, outputs.suffix));
 }

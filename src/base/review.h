@@ -18,10 +18,17 @@ enum class ReviewKind : unsigned char {
 };
 constexpr int kReviewKindCount = 7;  // the kinds before kNone
 
-// A stop, or a statement kept unconverted: the points that make --strict fail.
-constexpr bool LeavesUnconverted(ReviewKind kind) {
-  return kind == ReviewKind::kStopped || kind == ReviewKind::kNotConverted;
+// A set of kinds, one bit for each.
+using ReviewKindSet = unsigned;
+static_assert(kReviewKindCount <= 8 * sizeof(ReviewKindSet), "a bit for each kind");
+
+constexpr ReviewKindSet KindBit(ReviewKind kind) {
+  return ReviewKindSet{1} << static_cast<unsigned>(kind);
 }
+constexpr ReviewKindSet kEveryKind = (ReviewKindSet{1} << kReviewKindCount) - 1;
+// A stop, or a statement kept unconverted: the points that make --strict fail.
+constexpr ReviewKindSet kUnconvertedKinds =
+    KindBit(ReviewKind::kStopped) | KindBit(ReviewKind::kNotConverted);
 
 // The name of a kind as reports and manifests show it ("not-converted").
 const char* ReviewKindName(ReviewKind kind);

@@ -1,6 +1,7 @@
 #include "base/writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -77,7 +78,10 @@ void HandOver(Writer& out) {
       data = out.crlf_block.get();
       size = static_cast<size_t>(to - data);
     }
-    if (std::fwrite(data, 1, size, out.file) != size) out.failed = true;
+    if (std::fwrite(data, 1, size, out.file) != size) {
+      out.failed = true;
+      out.error = errno;
+    }
   }
   out.cursor = start;
   out.counted = start;

@@ -40,6 +40,7 @@ struct Writer {
   std::unique_ptr<char[]> crlf_block;  // CR LF output: the block as it is handed over
   bool crlf = false;                   // every line feed is written as CR LF
   bool failed = false;                 // a write to the file did not complete
+  int error = 0;                       // why it did not: the system's error number, when it said
   int source_line = 0;                 // source line of the statement being written
   int statement_line = 1;        // the output line where the current statement's output starts
   size_t statement_written = 0;  // WrittenBytes when the current statement's output started

@@ -62,7 +62,7 @@ size_t CurrentStatementEnd(const SourceReader& source) {
 void AddReviewPoint(FileRecord& record, SourceReader& source, int output_line, ReviewKind kind,
                     std::string_view message, size_t end) {
   ++record.points;
-  record.unconverted |= LeavesUnconverted(kind);
+  record.kinds |= KindBit(kind);
   if (!record.keeps_points) return;
   ReviewPoint point;
   point.output_line = output_line;

@@ -52,7 +52,7 @@ FileRecord::FileRecord(const FileRecord& other)
       keeps_points(other.keeps_points),
       review(other.review),
       points(other.points),
-      unconverted(other.unconverted) {
+      kinds(other.kinds) {
   for (ReviewPoint& point : review) {
     point.statement = Kept(statements, point.statement);
     if (MessageKept(point.kind)) point.message = Kept(statements, point.message);

@@ -57,7 +57,7 @@ struct FileRecord {
   std::vector<ReviewPoint> review;  // every point, when the record keeps them
   StatementStore statements;        // what the points' statements view
   int points = 0;                   // the points, kept or only counted
-  bool unconverted = false;         // a point of kind kStopped or kNotConverted
+  ReviewKindSet kinds = 0;          // the kinds of the points, kept or only counted
 
   FileRecord() = default;
   // A copy keeps its own statements: its points view them, not the original's.

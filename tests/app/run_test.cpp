@@ -31,7 +31,7 @@ class RunTest : public ScratchDir {
     result_ = ConvertSources(run_, Plan(names), settings);
     reported_ = StreamText(report);
     std::fclose(report);
-    return ExitStatusOf(result_, EscapePending(run_), false);
+    return ExitStatusOf(result_, EscapePending(run_), 0);
   }
   // Each output beside its source, as the command line plans them.
   std::vector<PlannedFile> Plan(std::initializer_list<std::string> names) const {
@@ -58,7 +58,7 @@ class RunTest : public ScratchDir {
       if (!prepare()) std::_Exit(kNoOrdinaryUser);
       RunResult result =
           ConvertSources(run_, Plan(names), Settings(ReportStyle::kCommandLine, report));
-      std::_Exit(ExitStatusOf(result, EscapePending(run_), false));
+      std::_Exit(ExitStatusOf(result, EscapePending(run_), 0));
     }
     int wait_status = 0;
     waitpid(pid, &wait_status, 0);
@@ -226,7 +226,7 @@ TEST_F(RunTest, AfterAnInterruptNoFurtherOutputIsTouched) {
   EXPECT_EQ(result_.files[1].source, Path("missing.tvs"));
   EXPECT_EQ(result_.files[1].output, Path("missing_conv.tvs"));
   EXPECT_EQ(result_.counts.by_status[static_cast<size_t>(FileStatus::kSkipped)], 3);
-  EXPECT_EQ(ExitStatusOf(result_, true, true), kExitInterrupted);
+  EXPECT_EQ(ExitStatusOf(result_, true, kUnconvertedKinds), kExitInterrupted);
 }
 
 TEST_F(RunTest, EveryFileHasItsResultInTheRunsOrder) {
@@ -254,7 +254,7 @@ TEST_F(RunTest, EveryFileHasItsResultInTheRunsOrder) {
   auto status_of = [&](std::initializer_list<size_t> files, bool strict) {
     RunResult part;
     for (size_t i : files) CountFile(part.counts, result_.files[i]);
-    return ExitStatusOf(part, false, strict);
+    return ExitStatusOf(part, false, strict ? kUnconvertedKinds : 0);
   };
   EXPECT_EQ(status_of({0, 2, 3}, false), kExitConverted);
   EXPECT_EQ(status_of({0, 2, 3}, true), kExitStrict);
@@ -278,7 +278,7 @@ TEST_F(RunTest, CountsStayWhenThePointsGo) {
   EXPECT_EQ(SummaryLine(counted.counts),
             "tvslconv: 3 files converted, 3 with review points, 1 stopped early, 2 not converted; "
             "3 places to review (--report lists them)");
-  EXPECT_TRUE(counted.counts.needs_review);
+  EXPECT_NE(counted.counts.kinds & kUnconvertedKinds, 0u);
 
   EXPECT_EQ(Run(names), kExitFileFailed);
   EXPECT_EQ(reported_, counted_reports);

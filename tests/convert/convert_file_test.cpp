@@ -209,7 +209,7 @@ TEST(ConvertFile, ACountingConversionCountsThePointsAKeepingOneKeeps) {
     EXPECT_TRUE(counted.review.empty());
     EXPECT_EQ(counted.points, static_cast<int>(kept.review.size())) << keep_going;
     EXPECT_EQ(kept.points, counted.points);
-    EXPECT_EQ(counted.unconverted, kept.unconverted);
+    EXPECT_EQ(counted.kinds, kept.kinds);
     EXPECT_EQ(kept.review.size(), keep_going ? 7u : 6u);
   }
 }

@@ -48,6 +48,10 @@ Json FileJson(const FileResult& file, const KindCounts& counts) {
   else
     PutText(object, "output", file.output);
   object["status"] = FileStatusName(file.status);
+  if (file.status == FileStatus::kFailed)
+    PutText(object, "error", file.error);
+  else
+    object["error"] = nullptr;
   if (file.record.outcome == FileOutcome::kConverted) {
     object["stop"] = nullptr;
   } else {

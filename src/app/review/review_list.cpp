@@ -11,6 +11,8 @@ namespace {
 
 // The form compilers use for their messages, so editors jump to the line it names.
 constexpr char kReviewPointLine[] = "%s:%d: %s: %s [%s:%d]\n";
+// A source that could not be converted, and why.
+constexpr char kFailedFile[] = "%s: failed: %s\n";
 constexpr char kFilePoints[] = "%s: %d review point%s (%s)\n";
 constexpr char kFileBackup[] = "%s: the old output was kept as %s\n";
 constexpr char kTotalPoints[] = "total: %d review point%s in %d file%s\n";
@@ -47,6 +49,8 @@ void WriteReviewList(std::FILE* out, const RunResult& run) {
   for (const FileResult& file : run.files) {
     std::string output = TerminalSafe(file.output);
     std::string source = TerminalSafe(file.source);
+    if (file.status == FileStatus::kFailed)
+      std::fprintf(out, kFailedFile, source.c_str(), TerminalSafe(file.error).c_str());
     for (const ReviewPoint* point : PointsInLineOrder(file.record)) {
       std::fprintf(out, kReviewPointLine, output.c_str(), point->output_line,
                    ReviewKindName(point->kind), TerminalSafe(point->message).c_str(),

@@ -11,22 +11,27 @@ std::string Count(int n, const char* one, const char* many) {
 
 }  // namespace
 
-// A file counts as converted when it got an output, even one that stopped early or was
-// interrupted; those are also counted on their own. A skipped file was never started because the
-// run was interrupted before it.
-std::string SummaryLine(const RunCounts& counts) {
+// The files are counted as the manifest counts them: each has one status, so the counts add up
+// to the files of the run. A skipped file was never started because the run was interrupted
+// before it.
+std::string SummaryLine(const RunCounts& counts, SummaryMode mode) {
   auto count_of = [&](FileStatus status) { return counts.by_status[static_cast<size_t>(status)]; };
-  int stopped = count_of(FileStatus::kStopped), interrupted = count_of(FileStatus::kInterrupted);
-  int converted = count_of(FileStatus::kConverted) + stopped + interrupted;
-  int skipped = count_of(FileStatus::kSkipped);
-  std::string line = "tvslconv: " + Count(converted, "file", "files") + " converted, " +
-                     std::to_string(counts.with_points) + " with review points, " +
-                     std::to_string(stopped) + " stopped early, ";
+  bool compared = mode == SummaryMode::kCompared;
+  int files = 0;
+  for (int count : counts.by_status) files += count;
+  int interrupted = count_of(FileStatus::kInterrupted), skipped = count_of(FileStatus::kSkipped);
+  std::string line = "tvslconv: " + Count(files, "file", "files") + ": " +
+                     std::to_string(count_of(FileStatus::kConverted)) +
+                     (compared ? " compared, " : " converted, ") +
+                     std::to_string(count_of(FileStatus::kStopped)) + " stopped early, ";
   if (interrupted > 0) line += std::to_string(interrupted) + " interrupted, ";
-  line += std::to_string(count_of(FileStatus::kFailed)) + " not converted";
+  line += std::to_string(count_of(FileStatus::kFailed)) +
+          (compared ? " not compared" : " not converted");
   if (skipped > 0) line += ", " + std::to_string(skipped) + " skipped";
   if (counts.points == 0 && counts.backups == 0) return line + "; nothing to review";
-  line += "; " + Count(counts.points, "place", "places") + " to review";
+  line += "; " + std::to_string(counts.with_points) + " with review points, " +
+          Count(counts.points, "place", "places") + " to review";
   if (counts.backups > 0) line += ", " + Count(counts.backups, "backup", "backups") + " written";
-  return line + " (--report lists them)";
+  // --diff and --list take standard output, which the review list would need.
+  return line + (compared ? " (--report-file=FILE lists them)" : " (--report lists them)");
 }

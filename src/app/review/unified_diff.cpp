@@ -4,15 +4,20 @@
 #include <string_view>
 #include <vector>
 
-#include "app/review/byte_text.h"
 #include "app/review/review_list.h"
 
 namespace {
 
 constexpr int kContextLines = 3;
 
-constexpr char kSourceHeader[] = "--- %s\n";
-constexpr char kOutputHeader[] = "+++ %s\n";
+// The headers of a diff that patch tools apply to the source in place: the old text is "a/" and the
+// new one "b/" the source's path. A name with a blank ends in a TAB on the --- and +++ lines, so
+// that a tool reading up to the first blank or TAB takes the whole name.
+constexpr char kFileHeader[] = "diff --git %s %s\n";
+constexpr char kSourceHeader[] = "--- %s%s\n";
+constexpr char kOutputHeader[] = "+++ %s%s\n";
+constexpr char kOldSide[] = "a/";
+constexpr char kNewSide[] = "b/";
 constexpr char kHunkHeader[] = "@@ -%s +%s @@\n";
 constexpr char kNoNewline[] = "\n\\ No newline at end of file\n";
 
@@ -83,6 +88,58 @@ std::vector<SegmentPair> PairSegments(const std::vector<int>& line_map, size_t s
   return pairs;
 }
 
+// The source's path as the diff names it: without "." components and doubled or leading
+// separators, so that "./x.tvs" is "x.tvs" and "/abs/x.tvs" is "abs/x.tvs" (below "/").
+std::string DiffPath(std::string_view path) {
+  std::string named;
+  size_t at = 0;
+  while (at <= path.size()) {
+    size_t end = std::min(path.find('/', at), path.size());
+    std::string_view part = path.substr(at, end - at);
+    if (!part.empty() && part != ".") {
+      if (!named.empty()) named += '/';
+      named += part;
+    }
+    at = end + 1;
+  }
+  return named.empty() ? std::string(path) : named;
+}
+
+// The escapes of bytes that have a letter of their own, as C writes them.
+constexpr std::string_view kEscapedBytes = "\a\b\t\n\v\f\r\"\\";
+constexpr std::string_view kEscapeLetters = "abtnvfr\"\\";
+static_assert(kEscapedBytes.size() == kEscapeLetters.size());
+
+bool NeedsQuotes(unsigned char c) {
+  return c < 0x20 || c == 0x7f || c >= 0x80 || c == '"' || c == '\\';
+}
+
+// `side` and `path` as one name; in double quotes, with C escapes and other such bytes in octal,
+// when the path holds a quote, a backslash, a control byte or a byte of 0x80 or more.
+std::string QuotedName(const char* side, std::string_view path) {
+  std::string name = side;
+  name += path;
+  if (std::none_of(name.begin(), name.end(),
+                   [](char c) { return NeedsQuotes(static_cast<unsigned char>(c)); }))
+    return name;
+  std::string quoted = "\"";
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (!NeedsQuotes(byte)) {
+      quoted += c;
+    } else if (size_t letter = kEscapedBytes.find(c); letter != std::string_view::npos) {
+      quoted += '\\';
+      quoted += kEscapeLetters[letter];
+    } else {
+      quoted += '\\';
+      quoted += static_cast<char>('0' + (byte >> 6));
+      quoted += static_cast<char>('0' + ((byte >> 3) & 7));
+      quoted += static_cast<char>('0' + (byte & 7));
+    }
+  }
+  return quoted + "\"";
+}
+
 void AppendChanges(size_t deletes, size_t adds, std::vector<Edit>& script) {
   script.insert(script.end(), deletes, Edit::kDelete);
   script.insert(script.end(), adds, Edit::kAdd);
@@ -109,9 +166,8 @@ void AppendOneAgainstMany(const Line& one, const Line* many, size_t count, bool 
   changes(count - at - 1, false);
 }
 
-// Appends the edits that turn the pair's source lines into its output lines. Within a run of
-// changes the deletions come first, as unified diffs show them; the runs of neighbouring
-// statements stay apart, so each statement's change reads on its own.
+// Appends the edits that turn the pair's source lines into its output lines, the deletions of
+// each run of changes first.
 void DiffSegment(const std::vector<Line>& source, const std::vector<Line>& output,
                  const SegmentPair& pair, std::vector<Edit>& script) {
   size_t a = pair.source_begin, a_end = pair.source_end;
@@ -179,6 +235,20 @@ void WriteUnifiedDiff(std::FILE* out, const FileResult& file) {
        PairSegments(file.line_map, source.lines.size(), output.lines.size())) {
     DiffSegment(source.lines, output.lines, pair, script);
   }
+  // Neighbouring statements' changes with no common line between them are one run: its removed
+  // lines come before its added ones, as diff tools show a change.
+  for (size_t run = 0; run < script.size();) {
+    if (script[run] == Edit::kCommon) {
+      ++run;
+      continue;
+    }
+    size_t end = run;
+    while (end < script.size() && script[end] != Edit::kCommon) ++end;
+    std::stable_partition(script.begin() + static_cast<long>(run),
+                          script.begin() + static_cast<long>(end),
+                          [](Edit edit) { return edit == Edit::kDelete; });
+    run = end;
+  }
 
   bool headers_written = false;
   size_t i = 0, a = 0, b = 0;  // the next edit, and the source and output lines before it
@@ -211,8 +281,12 @@ void WriteUnifiedDiff(std::FILE* out, const FileResult& file) {
       if (!merge) break;
     }
     if (!headers_written) {
-      std::fprintf(out, kSourceHeader, TerminalSafe(file.source).c_str());
-      std::fprintf(out, kOutputHeader, TerminalSafe(file.output).c_str());
+      std::string path = DiffPath(file.source);
+      std::string old_name = QuotedName(kOldSide, path), new_name = QuotedName(kNewSide, path);
+      const char* tab = path.find(' ') == std::string::npos ? "" : "\t";
+      std::fprintf(out, kFileHeader, old_name.c_str(), new_name.c_str());
+      std::fprintf(out, kSourceHeader, old_name.c_str(), tab);
+      std::fprintf(out, kOutputHeader, new_name.c_str(), tab);
       headers_written = true;
     }
     std::fprintf(out, kHunkHeader, HunkRange(a_start, a - a_start).c_str(),

@@ -27,7 +27,7 @@ inline FileResult HandBuilt(std::string source, std::string output, FileStatus s
   file.status = status;
   // Counted as the conversion counts them.
   file.record.points = static_cast<int>(review.size());
-  for (const ReviewPoint& point : review) file.record.unconverted |= LeavesUnconverted(point.kind);
+  for (const ReviewPoint& point : review) file.record.kinds |= KindBit(point.kind);
   file.record.review = std::move(review);
   file.backup = std::move(backup);
   return file;
