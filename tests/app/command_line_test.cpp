@@ -148,7 +148,8 @@ TEST_F(CommandLine, VersionAndHelpConvertNothing) {
     for (const char* shown :
          {"-o, --output-dir=DIR", "--keep-going", "--strict", "--report ", "--report-file=FILE",
           "--json=FILE", "--html=FILE", "--diff", "--backup[=CONTROL]", "simple", "numbered",
-          "--no-backup", "-q, --quiet", "-h, --help", "-V, --version", "  -- "})
+          "--no-backup", "-q, --quiet", "-h, --help", "-V, --version", "  -- ", "--suffix=SUFFIX",
+          "--fail-on=KIND[,KIND...]", "-l, --list", "stopped, not-converted, dropped,"})
       EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
     size_t statuses = run.out.find("\nExit status:\n");
     ASSERT_NE(statuses, std::string::npos);
@@ -159,7 +160,7 @@ TEST_F(CommandLine, VersionAndHelpConvertNothing) {
     int example_lines = 0;
     for (const std::string& line : LinesOf(run.out.substr(examples)))
       example_lines += line.rfind("  tvslconv ", 0) == 0;
-    EXPECT_EQ(example_lines, 2);
+    EXPECT_EQ(example_lines, 5);
   }
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs"}));
 }
@@ -176,7 +177,9 @@ TEST_F(CommandLine, OutputFolderKeepsPathsBelowNamedFolders) {
   Put("other/x.tvs", "x = 3\n");
   ProgramRun run = Run({"-o", "out/new", "lib", "other/x.tvs"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("Unable to Open file out/new/x_conv.tvs\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Unable to Open file out/new/x_conv.tvs: also the output of lib/x.tvs\n"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(Get("out/new/x_conv.tvs"), "x = 1\n");
   EXPECT_EQ(Get("out/new/sub/deeper/y_conv.TVP"), "y = 2\r\n");
   EXPECT_FALSE(Exists("lib/x_conv.tvs"));
@@ -281,7 +284,9 @@ TEST_F(CommandLine, ReviewFilesAreWrittenBesideTheOutputs) {
   std::remove(Path("a_conv.tvs").c_str());
   run = Run({"--json", "no/such/folder/run.json", "a.tvs"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("Unable to Open file no/such/folder/run.json\n"), std::string::npos);
+  EXPECT_NE(run.err.find("Unable to Open file no/such/folder/run.json: No such file or directory\n"),
+            std::string::npos)
+      << run.err;
   EXPECT_TRUE(Exists("a_conv.tvs"));
 }
 
@@ -299,16 +304,23 @@ TEST_F(CommandLine, ProgressOnlyOnATerminalAndForLongRuns) {
   }
   ProgramRun plain = Run({"-q", "many"});
   EXPECT_EQ(plain.status, 1);
-  EXPECT_EQ(plain.err, "Unable to open many/f100.tvs\n");
+  EXPECT_EQ(plain.err, "Unable to open many/f100.tvs: No such file or directory\n");
 
-  std::string shown = RunOnTerminal(dir_, {"-q", "many"});
+  constexpr char kReport[] = "Unable to open many/f100.tvs: No such file or directory\r\n";
+  std::string shown = RunOnTerminal(dir_, {"many"});
   EXPECT_NE(shown.find("\r\033[Kconverting 0/201: many/f000.tvs"), std::string::npos) << shown;
   EXPECT_NE(shown.find("\r\033[Kconverting 200/201: many/f200.tvs"), std::string::npos);
-  EXPECT_NE(shown.find("\r\033[KUnable to open many/f100.tvs\r\n"), std::string::npos);
-  EXPECT_EQ(shown.substr(shown.size() - 4), "\r\033[K");
+  EXPECT_NE(shown.find(std::string("\r\033[K") + kReport), std::string::npos);
+  EXPECT_TRUE(shown.ends_with("\r\033[Ktvslconv: 201 files: 200 converted, 0 stopped early, 1 not "
+                              "converted; nothing to review\r\n"))
+      << shown;
+  // -q is quiet on a terminal too.
+  EXPECT_EQ(RunOnTerminal(dir_, {"-q", "many"}), kReport);
 
   std::remove(Path("many/f200.tvs").c_str());
-  EXPECT_EQ(RunOnTerminal(dir_, {"-q", "many"}), "Unable to open many/f100.tvs\r\n");
+  EXPECT_EQ(RunOnTerminal(dir_, {"many"}), std::string(kReport) +
+                                              "tvslconv: 200 files: 199 converted, 0 stopped early, "
+                                              "1 not converted; nothing to review\r\n");
 }
 
 // Running again over finished outputs keeps them: a changed one as a backup, an unchanged one as
@@ -354,5 +366,8 @@ TEST_F(CommandLine, RunningAgainKeepsWhatItReplaces) {
   run = Run({"-q", "b.tvs", "b_conv.tvs.bak"});
   EXPECT_EQ(Get("b_conv.tvs.bak"), "a source of its own\n");
   EXPECT_EQ(Get("b_conv.tvs"), "finished\n");
-  EXPECT_NE(run.err.find("Unable to Open file b_conv.tvs\n"), std::string::npos) << run.err;
+  EXPECT_NE(
+      run.err.find("Unable to Open file b_conv.tvs: its backup b_conv.tvs.bak is a source of this run\n"),
+      std::string::npos)
+      << run.err;
 }

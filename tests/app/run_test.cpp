@@ -86,7 +86,7 @@ bool BecomeOrdinaryUser() {
 TEST_F(RunTest, MissingSourceIsReportedAndTheNextOneConverted) {
   Put("good.tvs", "x = 1\n");
   EXPECT_EQ(Run({"missing.tvs", "good.tvs"}), kExitFileFailed);
-  EXPECT_EQ(reported_, "Unable to open " + Path("missing.tvs") + "\n");
+  EXPECT_EQ(reported_, "Unable to open " + Path("missing.tvs") + ": No such file or directory\n");
   EXPECT_EQ(Get("good_conv.tvs"), "x = 1\n");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"good.tvs", "good_conv.tvs"}));
 }
@@ -112,7 +112,8 @@ TEST_F(RunTest, EveryReportStandsOnALineOfItsOwn) {
   for (ReportStyle style : {ReportStyle::kCommandLine, ReportStyle::kChooser}) {
     EXPECT_EQ(Run({"a.tvs", "b.tvs"}, style), kExitFileFailed);
     EXPECT_EQ(reported_,
-              "Unable to open " + Path("a.tvs") + "\nUnable to open " + Path("b.tvs") + "\n");
+              "Unable to open " + Path("a.tvs") + ": No such file or directory\nUnable to open " +
+                  Path("b.tvs") + ": No such file or directory\n");
   }
 }
 
@@ -143,9 +144,9 @@ TEST_F(RunTest, OutputThatCannotBeCreatedIsReportedAndNothingLeftBehind) {
   Put("p.tvs", "x = 1\n");
   ASSERT_EQ(mkdir(Path("p_conv.tvs").c_str(), 0755), 0);  // a directory in the output's place
   EXPECT_EQ(Run({"p.tvs"}), kExitFileFailed);
-  EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + ": is a folder\n");
   EXPECT_EQ(Run({"p.tvs"}, ReportStyle::kChooser), kExitFileFailed);
-  EXPECT_EQ(reported_, "Unable to open " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(reported_, "Unable to open " + Path("p_conv.tvs") + ": is a folder\n");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
 
@@ -153,7 +154,7 @@ TEST_F(RunTest, OutputThatIsTheSourceItselfIsNeverOpened) {
   Put("p.tvs", "x = 1\n");
   ASSERT_EQ(symlink(Path("p.tvs").c_str(), Path("p_conv.tvs").c_str()), 0);
   EXPECT_EQ(Run({"p.tvs"}), kExitFileFailed);
-  EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + ": is the source itself\n");
   EXPECT_EQ(Get("p.tvs"), "x = 1\n");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
@@ -187,7 +188,7 @@ TEST_F(RunTest, OutputThatMayNotBeReplacedSurvives) {
     int status = RunInChild({"p.tvs"}, BecomeOrdinaryUser);
     if (status == kNoOrdinaryUser) GTEST_SKIP() << "cannot run as an ordinary user here";
     EXPECT_EQ(status, kExitFileFailed);
-    EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + "\n");
+    EXPECT_EQ(reported_, "Unable to Open file " + Path("p_conv.tvs") + ": Permission denied\n");
     EXPECT_EQ(Get("p_conv.tvs"), "finished by hand\n");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
   }
@@ -205,7 +206,7 @@ TEST_F(RunTest, OutputThatCannotBeWrittenCompletelyLeavesTheOldOne) {
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
   });
   EXPECT_EQ(status, kExitFileFailed);
-  EXPECT_EQ(reported_, "Unable to write file " + Path("p_conv.tvs") + "\n");
+  EXPECT_EQ(reported_, "Unable to write file " + Path("p_conv.tvs") + ": File too large\n");
   EXPECT_EQ(Get("p_conv.tvs"), "finished by hand\n");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"p.tvs", "p_conv.tvs"}));
 }
@@ -236,9 +237,13 @@ TEST_F(RunTest, EveryFileHasItsResultInTheRunsOrder) {
   // The second "good.tvs" would write the output the first wrote.
   EXPECT_EQ(Run({"good.tvs", "missing.tvs", "stops.tvs", "unread.tvs", "good.tvs"}),
             kExitFileFailed);
-  EXPECT_EQ(reported_, "Unable to open " + Path("missing.tvs") + "\n" + Path("stops.tvs") +
+  EXPECT_EQ(reported_, "Unable to open " + Path("missing.tvs") + ": No such file or directory\n" +
+                           Path("stops.tvs") +
                            ":2: conversion stopped: an ON statement without GOTO\n" +
-                           "Unable to Open file " + Path("good_conv.tvs") + "\n");
+                           "Unable to Open file " + Path("good_conv.tvs") +
+                           ": also the output of " + Path("good.tvs") + "\n");
+  EXPECT_EQ(result_.files[1].error, "No such file or directory");
+  EXPECT_EQ(result_.files[4].error, "also the output of " + Path("good.tvs"));
   const FileStatus statuses[] = {FileStatus::kConverted, FileStatus::kFailed, FileStatus::kStopped,
                                  FileStatus::kConverted, FileStatus::kFailed};
   ASSERT_EQ(result_.files.size(), 5u);
@@ -276,8 +281,8 @@ TEST_F(RunTest, CountsStayWhenThePointsGo) {
   const std::string counted_reports = reported_;
   EXPECT_TRUE(counted.files.empty());
   EXPECT_EQ(SummaryLine(counted.counts),
-            "tvslconv: 3 files converted, 3 with review points, 1 stopped early, 2 not converted; "
-            "3 places to review (--report lists them)");
+            "tvslconv: 5 files: 2 converted, 1 stopped early, 2 not converted; 3 with review "
+            "points, 3 places to review (--report lists them)");
   EXPECT_NE(counted.counts.kinds & kUnconvertedKinds, 0u);
 
   EXPECT_EQ(Run(names), kExitFileFailed);

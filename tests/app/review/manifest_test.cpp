@@ -38,7 +38,9 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
   // A UTF-8 path needs no twin.
   run.files.push_back(Converted("\xc3\xa9t\xc3\xa9.tvs", "\xc3\xa9t\xc3\xa9.tvs_conv",
                                 "x = 1\nON x GOSUB a\ny = 2\n"));
-  run.files.push_back(HandBuilt("gone.tvs", "gone.tvs_conv", FileStatus::kFailed));
+  FileResult failed = HandBuilt("gone.tvs", "gone.tvs_conv", FileStatus::kFailed);
+  failed.error = "No such file or directory";
+  run.files.push_back(failed);
   FileResult interrupted = HandBuilt("i.tvs", "i.tvs_conv", FileStatus::kInterrupted,
                                      {Point(ReviewKind::kStopped, 4, 3, "convert the rest")});
   interrupted.record.outcome = FileOutcome::kInterrupted;
@@ -61,8 +63,9 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
 
   const Json& latin1 = files[0];
   EXPECT_EQ(Keys(latin1), (std::vector<std::string>{"source", "source_base64", "output",
-                                                    "output_base64", "status", "stop", "backup",
-                                                    "backup_base64", "counts", "review"}));
+                                                    "output_base64", "status", "error", "stop",
+                                                    "backup", "backup_base64", "counts",
+                                                    "review"}));
   EXPECT_EQ(latin1["source"], "caf\xc3\xa9/v.tvs");
   EXPECT_EQ(latin1["source_base64"], "Y2Fm6S92LnR2cw==");
   EXPECT_EQ(latin1["output"], "caf\xc3\xa9/v.tvs_conv");
@@ -91,8 +94,9 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
   EXPECT_EQ(redraw["statement"], "REDRAW");
 
   const Json& stopped = files[1];
-  EXPECT_EQ(Keys(stopped), (std::vector<std::string>{"source", "output", "status", "stop", "backup",
-                                                     "counts", "review"}));
+  EXPECT_EQ(Keys(stopped), (std::vector<std::string>{"source", "output", "status", "error", "stop",
+                                                     "backup", "counts", "review"}));
+  EXPECT_TRUE(stopped["error"].is_null());
   EXPECT_EQ(stopped["source"], "\xc3\xa9t\xc3\xa9.tvs");
   EXPECT_EQ(stopped["status"], "stopped");
   EXPECT_EQ(stopped["stop"], (Json{{"line", 2}, {"reason", "an ON statement without GOTO"}}));
@@ -103,6 +107,7 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
   EXPECT_EQ(stopped["review"][0]["statement"], "ON x GOSUB a");
 
   EXPECT_EQ(files[2]["status"], "failed");
+  EXPECT_EQ(files[2]["error"], "No such file or directory");
   EXPECT_TRUE(files[2]["stop"].is_null());
   EXPECT_EQ(files[2]["counts"], KindCounts(0, 0, 0, 0, 0, 0, 0));
   EXPECT_EQ(files[2]["review"], Json::array());

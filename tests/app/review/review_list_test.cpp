@@ -22,7 +22,9 @@ TEST(ReviewList, ListsPointsInLineOrderThenEachFileThenTheTotal) {
                                  Point(ReviewKind::kDropped, 7, 3, "rebuild this"),
                                  Point(ReviewKind::kStopped, 9, 5, "mend the source")}));
   run.files.push_back(HandBuilt("c.tvs", "c.tvs_conv", FileStatus::kConverted, {}, "c.tvs_conv~"));
-  run.files.push_back(HandBuilt("e.tvs", "e.tvs_conv", FileStatus::kFailed));
+  FileResult failed = HandBuilt("e\x1b.tvs", "e.tvs_conv", FileStatus::kFailed);
+  failed.error = "also the output of d\x1b[2J/b\n.tvs";
+  run.files.push_back(failed);
   EXPECT_EQ(
       Printed([&](std::FILE* out) { WriteReviewList(out, run); }),
       "a.tvs_conv:3: warning: remove it [a.tvs:2]\n"
@@ -32,6 +34,7 @@ TEST(ReviewList, ListsPointsInLineOrderThenEachFileThenTheTotal) {
       "d\\x1B[2J/b\\x0A.tvs_conv:1: not-converted: convert it by hand [d\\x1B[2J/b\\x0A.tvs:1]\n"
       "d\\x1B[2J/b\\x0A.tvs_conv:7: dropped: rebuild this [d\\x1B[2J/b\\x0A.tvs:3]\n"
       "d\\x1B[2J/b\\x0A.tvs_conv:9: stopped: mend the source [d\\x1B[2J/b\\x0A.tvs:5]\n"
+      "e\\x1B.tvs: failed: also the output of d\\x1B[2J/b\\x0A.tvs\n"
       "a.tvs_conv: 4 review points (1 warning, 2 tip, 1 commented)\n"
       "a.tvs_conv: the old output was kept as a.tvs_conv.bak\n"
       "d\\x1B[2J/b\\x0A.tvs_conv: 3 review points (1 stopped, 1 not-converted, 1 dropped)\n"

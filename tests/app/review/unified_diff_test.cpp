@@ -32,7 +32,8 @@ std::string WithCrlf(std::string_view text, bool diff = false) {
   while (start < text.size()) {
     size_t lf = text.find('\n', start);
     std::string_view line = text.substr(start, lf - start);
-    bool header = line.starts_with("--- ") || line.starts_with("+++ ") || line.starts_with("@@ ");
+    bool header = line.starts_with("diff --git ") || line.starts_with("--- ") ||
+                  line.starts_with("+++ ") || line.starts_with("@@ ");
     crlf += line;
     crlf += diff && header ? "\n" : "\r\n";
     start = lf + 1;
@@ -46,8 +47,9 @@ constexpr char kFixtureSource[] =
     "x = 1\ny = 2\nPOINT 1, 2, 3\nz = 3\niCALC\na = 4\nb = 5\nc = 6\nd = 7\ne = 8\nf = 9\n"
     "g = 10\nREDRAW\nh = 11\n";
 constexpr char kFixtureDiff[] =
-    "--- dir/s.tvs\n"
-    "+++ dir/s.tvs_conv\n"
+    "diff --git a/dir/s.tvs b/dir/s.tvs\n"
+    "--- a/dir/s.tvs\n"
+    "+++ b/dir/s.tvs\n"
     "@@ -1,8 +1,7 @@\n"
     " x = 1\n"
     " y = 2\n"
@@ -84,48 +86,80 @@ TEST(UnifiedDiff, HunksRangesAndLineEnds) {
   const Case cases[] = {
       {"identical texts", Texts("a\nb\n", "a\nb\n", {1, 2}), ""},
       {"no texts", Texts("", "", {}), ""},
-      {"one line each", Texts("a\n", "b\n", {1}), "--- s\n+++ o\n@@ -1 +1 @@\n-a\n+b\n"},
-      {"an empty source", Texts("", "a\nb\n", {0, 0}), "--- s\n+++ o\n@@ -0,0 +1,2 @@\n+a\n+b\n"},
-      {"everything dropped", Texts("a\nb\n", "", {}), "--- s\n+++ o\n@@ -1,2 +0,0 @@\n-a\n-b\n"},
+      {"one line each", Texts("a\n", "b\n", {1}), "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1 +1 @@\n-a\n+b\n"},
+      {"an empty source", Texts("", "a\nb\n", {0, 0}), "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -0,0 +1,2 @@\n+a\n+b\n"},
+      {"everything dropped", Texts("a\nb\n", "", {}), "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +0,0 @@\n-a\n-b\n"},
       {"only the source lacks the last line end", Texts("a\nb", "a\nb\n", {1, 2}),
-       "--- s\n+++ o\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+b\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+b\n"},
       {"both lack it, the last line changed", Texts("a\nb", "a\nc", {1}),
-       "--- s\n+++ o\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+c\n"
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+c\n"
        "\\ No newline at end of file\n"},
       {"both lack it, the last line is context", Texts("a\nb", "x\nb", {1}),
-       "--- s\n+++ o\n@@ -1,2 +1,2 @@\n-a\n+x\n b\n\\ No newline at end of file\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n-a\n+x\n b\n\\ No newline at end of file\n"},
       // Six common lines between two changes: the contexts meet and the hunks merge.
       {"contexts that meet",
        Texts("a\n1\n2\n3\n4\n5\n6\nb\n", "A\n1\n2\n3\n4\n5\n6\nB\n", {1, 2, 3, 4, 5, 6, 7, 8}),
-       "--- s\n+++ o\n@@ -1,8 +1,8 @@\n-a\n+A\n 1\n 2\n 3\n 4\n 5\n 6\n-b\n+B\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,8 +1,8 @@\n-a\n+A\n 1\n 2\n 3\n 4\n 5\n 6\n-b\n+B\n"},
       {"contexts apart",
        Texts("a\n1\n2\n3\n4\n5\n6\n7\nb\n9\n", "A\n1\n2\n3\n4\n5\n6\n7\nB\n9\n",
              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
-       "--- s\n+++ o\n@@ -1,4 +1,4 @@\n-a\n+A\n 1\n 2\n 3\n@@ -6,5 +6,5 @@\n 5\n 6\n 7\n-b\n+B\n"
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,4 +1,4 @@\n-a\n+A\n 1\n 2\n 3\n@@ -6,5 +6,5 @@\n 5\n 6\n 7\n-b\n+B\n"
        " 9\n"},
       // Each statement's lines are compared with its own output only: the two swapped lines are
-      // two changes, not a line moved.
+      // two changes, not a line moved; with no common line between them they are one run, its
+      // removed lines first.
       {"paired through the map", Texts("a\nb\n", "b\na\n", {1, 2}),
-       "--- s\n+++ o\n@@ -1,2 +1,2 @@\n-a\n+b\n-b\n+a\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n-a\n-b\n+b\n+a\n"},
+      {"neighbouring changes of one line and of two",
+       Texts("a\nb\nc\n", "A\nB1\nB2\nc\n", {1, 2, 2, 3}),
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,3 +1,4 @@\n-a\n-b\n+A\n+B1\n+B2\n c\n"},
       {"a map that goes back: one segment", Texts("a\nb\n", "b\na\n", {2, 1}),
-       "--- s\n+++ o\n@@ -1,2 +1,2 @@\n-a\n b\n+a\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n-a\n b\n+a\n"},
       // Output before the first statement goes with the top of the source; a statement over two
       // source lines (joined by a backslash) pairs both with its one output line.
       {"leading output and a joined statement",
        Texts("\n\nP 1,\\\n 2\nq\n", "\n\nP 1, 2\nq\n", {0, 0, 3, 5}),
-       "--- s\n+++ o\n@@ -1,5 +1,4 @@\n \n \n-P 1,\\\n- 2\n+P 1, 2\n q\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,5 +1,4 @@\n \n \n-P 1,\\\n- 2\n+P 1, 2\n q\n"},
       {"a stamp past the end of the source", Texts("a\n", "a\nb\n", {1, 7}),
-       "--- s\n+++ o\n@@ -1 +1,2 @@\n a\n+b\n"},
-      {"control bytes in the paths",
-       [] {
-         FileResult file = Texts("a\n", "b\n", {1});
-         file.source = "s\x1b]0;x\a";
-         file.output = "o\n+++ x";
-         return file;
-       }(),
-       "--- s\\x1B]0;x\\x07\n+++ o\\x0A+++ x\n@@ -1 +1 @@\n-a\n+b\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1 +1,2 @@\n a\n+b\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Diff(c.file), c.diff) << c.what;
+}
+
+// The headers name the source on both sides, as the run names it without "./" parts, so that
+// git apply and patch -p1 change the source in place; names that would end early or move a
+// terminal's cursor are quoted as git quotes them.
+TEST(UnifiedDiff, HeadersNameTheSourceOnBothSides) {
+  struct Case {
+    const char* source;
+    const char* headers;
+  } cases[] = {
+      {"x.tvs", "diff --git a/x.tvs b/x.tvs\n--- a/x.tvs\n+++ b/x.tvs\n"},
+      {"./x.tvs", "diff --git a/x.tvs b/x.tvs\n--- a/x.tvs\n+++ b/x.tvs\n"},
+      {"./d/./e//x.tvs", "diff --git a/d/e/x.tvs b/d/e/x.tvs\n--- a/d/e/x.tvs\n+++ b/d/e/x.tvs\n"},
+      {"../up/x.tvs",
+       "diff --git a/../up/x.tvs b/../up/x.tvs\n--- a/../up/x.tvs\n+++ b/../up/x.tvs\n"},
+      // An absolute path is named below "/", as git names it.
+      {"/abs/x.tvs", "diff --git a/abs/x.tvs b/abs/x.tvs\n--- a/abs/x.tvs\n+++ b/abs/x.tvs\n"},
+      {"my part.tvs",
+       "diff --git a/my part.tvs b/my part.tvs\n--- a/my part.tvs\t\n+++ b/my part.tvs\t\n"},
+      {"q\"t\\.tvs",
+       "diff --git \"a/q\\\"t\\\\.tvs\" \"b/q\\\"t\\\\.tvs\"\n--- \"a/q\\\"t\\\\.tvs\"\n"
+       "+++ \"b/q\\\"t\\\\.tvs\"\n"},
+      {"s\x1b]0;x\a\n+++ y",
+       "diff --git \"a/s\\033]0;x\\a\\n+++ y\" \"b/s\\033]0;x\\a\\n+++ y\"\n"
+       "--- \"a/s\\033]0;x\\a\\n+++ y\"\t\n+++ \"b/s\\033]0;x\\a\\n+++ y\"\t\n"},
+      {"pi\xc3\xa8"
+       "ce.tvs",
+       "diff --git \"a/pi\\303\\250ce.tvs\" \"b/pi\\303\\250ce.tvs\"\n"
+       "--- \"a/pi\\303\\250ce.tvs\"\n+++ \"b/pi\\303\\250ce.tvs\"\n"},
+  };
+  for (const Case& c : cases) {
+    FileResult file = Texts("a\n", "b\n", {1});
+    file.source = c.source;
+    file.output = "ignored_conv.tvs";
+    EXPECT_EQ(Diff(file), std::string(c.headers) + "@@ -1 +1 @@\n-a\n+b\n") << c.source;
+  }
 }
 
 // A large file costs about as much to diff as to convert; a diff that grew with the square of the
