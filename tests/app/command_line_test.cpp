@@ -86,6 +86,13 @@ TEST_F(CommandLine, WrongOptionsAndContradictionsConvertNothing) {
       {{"--report", "-"}, "standard output"},
       {{"--report", "--diff", "a.tvs"}, "standard output"},
       {{"-", "a.tvs", "-"}, "standard input"},
+      {{"--fail-on=tip,dropt", "a.tvs"}, "'dropt' for --fail-on (stopped, not-converted,"},
+      {{"--fail-on=", "a.tvs"}, "--fail-on"},
+      {{"-l", "--report", "a.tvs"}, "standard output"},
+      {{"--list", "--diff", "a.tvs"}, "standard output"},
+      {{"--suffix=", "a.tvs"}, "--suffix is empty without --output-dir"},
+      {{"--suffix", "", "a.tvs"}, "--suffix is empty without --output-dir"},
+      {{"--suffix=/new", "-o", "out", "a.tvs"}, "--suffix"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -235,11 +242,13 @@ TEST_F(CommandLine, StandardInputToStandardOutputThroughAPipe) {
   EXPECT_EQ(run.err.find("X = 1"), std::string::npos);
 }
 
-TEST_F(CommandLine, StrictCountsStopsAndUnconvertedStatements) {
+// --strict is --fail-on=stopped,not-converted; together they fail on the kinds of both.
+TEST_F(CommandLine, StrictAndFailOnEndWithStatus3OnTheirKinds) {
   Put("stops.tvs", kStopping);
   Put("unread.tvs", "VIEW 1\n");    // its arguments cannot be read
   Put("tips.tvs", "CALL foo()\n");  // a tip only
   Put("clean.tvs", "x = 1\n");
+  Put("drops.tvs", "x = 1\nSETNOTE 1\n");  // a menu command, dropped
   const struct {
     std::vector<std::string> args;
     int status;
@@ -251,10 +260,24 @@ TEST_F(CommandLine, StrictCountsStopsAndUnconvertedStatements) {
       {{"--strict", "unread.tvs"}, 3},
       {{"--strict", "tips.tvs", "clean.tvs"}, 0},
       {{"--strict", "stops.tvs", "missing.tvs"}, 1},  // a failed file comes first
+      {{"--strict", "drops.tvs"}, 0},
+      {{"--fail-on=dropped", "drops.tvs"}, 3},
+      {{"--fail-on=dropped", "tips.tvs", "stops.tvs"}, 0},
+      {{"--fail-on=stopped", "--keep-going", "stops.tvs"}, 3},
+      {{"--fail-on=not-converted", "stops.tvs", "unread.tvs"}, 3},
+      {{"--fail-on=tip,dropped", "tips.tvs"}, 3},
+      {{"--fail-on", "tip", "--fail-on", "dropped", "drops.tvs"}, 3},
+      {{"--fail-on=all", "tips.tvs"}, 3},
+      {{"--fail-on=all", "clean.tvs"}, 0},
+      {{"--strict", "--fail-on=dropped", "drops.tvs"}, 3},
+      {{"--strict", "--fail-on=dropped", "stops.tvs"}, 3},
+      {{"--fail-on=tip", "tips.tvs", "missing.tvs"}, 1},
   };
   for (const auto& c : cases) {
     ProgramRun run = Run(c.args);
-    EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1] << "\n" << run.err;
+    EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1] << " " << c.args.back()
+                                    << "\n"
+                                    << run.err;
   }
 }
 
