@@ -394,3 +394,121 @@ TEST_F(CommandLine, RunningAgainKeepsWhatItReplaces) {
       std::string::npos)
       << run.err;
 }
+
+// --list writes nothing and names, in the run's order, each source whose conversion has points to
+// review: of any kind, or of the --fail-on and --strict kinds when given.
+TEST_F(CommandLine, ListNamesTheSourcesThatNeedAHuman) {
+  Folder("lib");
+  Put("lib/stops.tvs", kStopping);
+  Put("lib/tips.tvs", "CALL foo()\n");
+  Put("lib/clean.tvs", "x = 1\n");
+  Put("lib/drops.tvs", "x = 1\nSETNOTE 1\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* listed;
+    int status;
+  } cases[] = {
+      {{"-l", "lib"}, "lib/drops.tvs\nlib/stops.tvs\nlib/tips.tvs\n", 0},
+      {{"--list", "lib/tips.tvs", "lib/clean.tvs", "lib/stops.tvs"},
+       "lib/tips.tvs\nlib/stops.tvs\n", 0},
+      {{"-l", "--strict", "lib"}, "lib/stops.tvs\n", 3},
+      {{"-l", "--fail-on=dropped,tip", "lib"}, "lib/drops.tvs\nlib/tips.tvs\n", 3},
+      {{"-l", "--fail-on=not-converted", "lib"}, "", 0},
+      {{"-l", "-q", "lib/clean.tvs"}, "", 0},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run = Run(c.args);
+    EXPECT_EQ(run.out, c.listed) << c.args[1];
+    EXPECT_EQ(run.status, c.status) << c.args[1];
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"lib"}));
+  }
+  // The summary says the files were compared, and points to what --list allows.
+  ProgramRun run = Run({"-l", "lib"});
+  EXPECT_TRUE(run.err.ends_with("tvslconv: 4 files: 3 compared, 1 stopped early, 0 not compared; "
+                                "3 with review points, 3 places to review (--report-file=FILE "
+                                "lists them)\n"))
+      << run.err;
+  EXPECT_TRUE(Run({"-l", "--report-file=points.txt", "lib"}).out.starts_with("lib/drops.tvs\n"));
+  EXPECT_NE(Get("points.txt").find("lib/tips_conv.tvs:1: tip: "), std::string::npos);
+}
+
+// --suffix names the outputs; an empty one, only into another folder, mirrors the library under
+// its own names. A walk leaves out the output folder and the names of this run's and earlier
+// runs' outputs.
+TEST_F(CommandLine, SuffixNamesTheOutputsAndAnEmptyOneMirrorsTheLibrary) {
+  Folder("lib");
+  Folder("lib/sub");
+  Put("lib/a.tvs", "x = 1\n");
+  Put("lib/sub/b.TVP", "y = 2\r\n");
+  Put("lib/old_conv.tvs", "z = 3\n");
+  ProgramRun run = Run({"-q", "--suffix=_v2", "lib"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Get("lib/a_v2.tvs"), "x = 1\n");
+  EXPECT_EQ(Get("lib/sub/b_v2.TVP"), "y = 2\r\n");
+  EXPECT_EQ(Run({"-q", "--suffix=_v2", "lib"}).status, 0);
+  EXPECT_FALSE(Exists("lib/a_v2_v2.tvs"));
+  EXPECT_FALSE(Exists("lib/old_conv_v2.tvs"));
+
+  // The mirror, inside the walked folder: a second run does not take its files for sources.
+  for (int pass = 0; pass < 2; ++pass) {
+    run = Run({"--suffix=", "-o", "lib/mirror", "lib"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    // a.tvs, a_v2.tvs, sub/b.TVP and sub/b_v2.TVP: nothing from the mirror.
+    EXPECT_EQ(run.err, "tvslconv: 4 files: 4 converted, 0 stopped early, 0 not converted; nothing to "
+                       "review\n");
+  }
+  EXPECT_EQ(Get("lib/mirror/a.tvs"), "x = 1\n");
+  EXPECT_EQ(Get("lib/mirror/sub/b.TVP"), "y = 2\r\n");
+  EXPECT_FALSE(Exists("lib/mirror/mirror"));
+  // The _v2 names are outputs only while _v2 is the suffix: now they are sources.
+  EXPECT_EQ(Get("lib/mirror/a_v2.tvs"), "x = 1\n");
+}
+
+// Started without sources, the chooser lists the folder the user is in and takes answers from
+// there; the files it picks are named from there too.
+TEST_F(CommandLine, ChooserStartsInTheCurrentFolder) {
+  Folder("sub");
+  Put("here.tvs", kStopping);
+  Put("sub/inner.tvs", kStopping);
+  ProgramRun run = Run({}, "1\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("TVSL files in " + dir_ + ":\n   1  here.tvs\n", 0), 0u) << run.out;
+  EXPECT_EQ(StoppedSources(run.err), (std::vector<std::string>{"here.tvs"}));
+  EXPECT_TRUE(Exists("here_conv.tvs"));
+  run = Run({}, "sub\n1\n");
+  EXPECT_NE(run.out.find("TVSL files in " + dir_ + "/sub:\n   1  inner.tvs\n"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(StoppedSources(run.err), (std::vector<std::string>{"sub/inner.tvs"}));
+  run = Run({"-q"}, "./sub/inner.tvs here.tvs\n");
+  EXPECT_EQ(StoppedSources(run.err), (std::vector<std::string>{"./sub/inner.tvs", "here.tvs"}));
+}
+
+// Every report says why after the path; a failed file has its line in the review list and its
+// error in the manifest.
+TEST_F(CommandLine, FailedFilesNameTheirCauseInEveryReport) {
+  Folder("c1");
+  Folder("c2");
+  Folder("out");
+  Folder("out/y_conv.tvs");
+  Put("c1/x.tvs", "x = 1\n");
+  Put("c2/x.tvs", "x = 2\n");
+  Put("y.tvs", "y = 1\n");
+  ProgramRun run =
+      Run({"--report", "--json=run.json", "-o", "out", "missing.tvs", "c1/x.tvs", "c2/x.tvs", "y.tvs"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "Unable to open missing.tvs: No such file or directory\n"
+            "Unable to Open file out/x_conv.tvs: also the output of c1/x.tvs\n"
+            "Unable to Open file out/y_conv.tvs: is a folder\n"
+            "tvslconv: 4 files: 1 converted, 0 stopped early, 3 not converted; nothing to review\n");
+  EXPECT_EQ(run.out,
+            "missing.tvs: failed: No such file or directory\n"
+            "c2/x.tvs: failed: also the output of c1/x.tvs\n"
+            "y.tvs: failed: is a folder\n"
+            "total: 0 review points in 0 files\n");
+  std::string manifest = Get("run.json");
+  for (const char* error : {"\"error\": \"No such file or directory\"",
+                            "\"error\": \"also the output of c1/x.tvs\"", "\"error\": \"is a folder\"",
+                            "\"error\": null"})
+    EXPECT_NE(manifest.find(error), std::string::npos) << error << "\n" << manifest;
+}
