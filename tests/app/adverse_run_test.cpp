@@ -159,7 +159,7 @@ TEST_F(AdverseRun, NoNameOrMacroTextForgesALineOrMovesTheCursor) {
   EXPECT_EQ(run.err, shown +
                          ":2: conversion stopped: an ON statement without GOTO\n"
                          "label.tvs:3: conversion stopped: the label A\\x1B[2J is defined twice\n"
-                         "Unable to open missing\\x1B.tvs\n");
+                         "Unable to open missing\\x1B.tvs: No such file or directory\n");
   EXPECT_EQ(run.out.rfind(shown_conv + ":2: stopped: ", 0), 0u) << run.out;
   EXPECT_TRUE(Has(run.out, "[" + shown + ":2]\n")) << run.out;
   EXPECT_TRUE(Has(Get(hostile_conv), "stopped here"));
@@ -178,7 +178,10 @@ TEST_F(AdverseRun, NoNameOrMacroTextForgesALineOrMovesTheCursor) {
   ASSERT_EQ(mkdir(Path("many").c_str(), 0755), 0);
   for (int i = 0; i < 201; ++i) Put("many/f" + std::to_string(i) + ".tvs", "x = 1\n");
   Put("many/" + hostile, "x = 1\n");
-  std::string terminal = RunOnTerminal(dir_, {"-q", "many"});
+  // The progress line, up to the summary line (-q would show no progress).
+  std::string run_on_terminal = RunOnTerminal(dir_, {"many"});
+  std::string terminal = run_on_terminal.substr(0, run_on_terminal.find("tvslconv: 202 files: "));
+  EXPECT_NE(terminal.size(), run_on_terminal.size()) << run_on_terminal;
   // The name is the last, and cut to its end to fit the line.
   EXPECT_TRUE(Has(terminal, "\r\033[Kconverting 201/202: ...")) << terminal;
   EXPECT_TRUE(Has(terminal, "\\x9B\\x9B\\\\\xc3\xa9.tvs\r\033[K")) << terminal;
