@@ -48,6 +48,9 @@ if [ "$with_tests" -eq 1 ]; then
   # Benchmarks, and the headless browser the review page's tests use. Without root the browser
   # is optional: its tests say what to install and are skipped.
   have_file /usr/lib/*/cmake/benchmark/benchmarkConfig.cmake || need libbenchmark-dev
+  # The tools the tests apply the converter's diffs with.
+  command -v git >/dev/null 2>&1 || need git
+  command -v patch >/dev/null 2>&1 || need patch
   if ! command -v chromium >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then need chromium; fi
   # clang and its libFuzzer runtime, for the brief fuzz runs of the test command; without root
   # they are optional too: the targets are then only replayed.
