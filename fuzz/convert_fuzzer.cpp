@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               counted_record.outcome == plain_record.outcome &&
               counted_record.stop_line == plain_record.stop_line &&
               counted_record.points == static_cast<int>(plain_record.review.size()) &&
-              plain_record.points == counted_record.points &&
-              counted_record.kinds == kinds && plain_record.kinds == kinds,
+              plain_record.points == counted_record.points && counted_record.kinds == kinds &&
+              plain_record.kinds == kinds,
           "a conversion that only counts its points agrees with one that keeps them");
 
   if (plain_record.outcome == FileOutcome::kConverted) {

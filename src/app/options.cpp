@@ -95,8 +95,8 @@ std::string HelpText() {
   std::string help = kHelpStart;
   std::string line = kHelpIndent;
   for (int i = 0; i <= kReviewKindCount; ++i) {
-    std::string word = i < kReviewKindCount ? ReviewKindName(static_cast<ReviewKind>(i))
-                                            : std::string(kAllKinds);
+    std::string word =
+        i < kReviewKindCount ? ReviewKindName(static_cast<ReviewKind>(i)) : std::string(kAllKinds);
     word += i < kReviewKindCount ? "," : "";
     if (line.size() > sizeof kHelpIndent - 1 && line.size() + 1 + word.size() >= kHelpWidth) {
       help += line + "\n";
@@ -246,8 +246,8 @@ int ParseCommandLine(int argc, char** argv, Options& options, std::FILE* out, st
     std::string kinds;
     for (int i = 0; i < kReviewKindCount; ++i)
       kinds += std::string(ReviewKindName(static_cast<ReviewKind>(i))) + ", ";
-    ReportUsageError(err, "invalid argument '" + wrong + "' for --fail-on (" + kinds + "or " +
-                              kAllKinds + ")");
+    ReportUsageError(
+        err, "invalid argument '" + wrong + "' for --fail-on (" + kinds + "or " + kAllKinds + ")");
     return kExitUsage;
   }
   if (strict) options.fail_on |= kUnconvertedKinds;

@@ -11,15 +11,16 @@
 #include "base/review.h"
 
 struct Options {
-  std::vector<std::string> sources;  // files, folders and "-", in the order named
-  std::string output_dir;            // empty: each output beside its source
-  std::string report_file;           // the review list into this file; empty: none
-  std::string json_file;             // the manifest into this file; empty: none
-  std::string html_file;             // the review page into this file; empty: none
-  bool report = false;               // the review list on standard output
+  std::vector<std::string> sources;      // files, folders and "-", in the order named
+  std::string output_dir;                // empty: each output beside its source
+  std::string report_file;               // the review list into this file; empty: none
+  std::string json_file;                 // the manifest into this file; empty: none
+  std::string html_file;                 // the review page into this file; empty: none
+  bool report = false;                   // the review list on standard output
   std::string suffix{kConvertedSuffix};  // what the base name of each output gains
-  bool diff = false;  // no outputs written, a diff of each on standard output
-  bool list = false;  // no outputs written, the sources with points to review on standard output
+  bool diff = false;                     // no outputs written, a diff of each on standard output
+  // No outputs written, the sources with points to review named on standard output.
+  bool list = false;
   bool keep_going = false;
   // The kinds whose points end the run with status 3 (--fail-on, and --strict's); none: no such
   // status.

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -459,8 +459,8 @@ bool CommitOutput(OutputFile& out, bool complete, BackupMode backup, std::string
 }
 
 bool CommitNewOutput(OutputFile& out, bool complete, CommitFailure* failure) {
-  CommitFailure result =
-      Commit(out, complete, [&](bool& renamed) { return PlaceNewOutput(out, renamed, out.failure); });
+  CommitFailure result = Commit(
+      out, complete, [&](bool& renamed) { return PlaceNewOutput(out, renamed, out.failure); });
   if (failure) *failure = result;
   return result == CommitFailure::kNone;
 }

@@ -18,8 +18,7 @@ std::string JoinPath(const SplitPath& parts);
 // earlier run's output whatever the suffix.
 constexpr std::string_view kConvertedSuffix = "_conv";
 
-std::string OutputPathFor(std::string_view source_path,
-                          std::string_view suffix = kConvertedSuffix);
+std::string OutputPathFor(std::string_view source_path, std::string_view suffix = kConvertedSuffix);
 // True when both paths name one existing file (through a link, for instance).
 bool SameFile(const std::string& a, const std::string& b);
 // The directory part of `path` without its last component ("." when there is none).

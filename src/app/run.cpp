@@ -223,8 +223,8 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
       DropConversion(result);
       // A text that was not written whole says why it was not; the commit, why it left the
       // output as it was.
-      std::string reason = out.failed || !flushed ? SystemReason(out.error ? out.error : EIO)
-                                                  : out_file.failure;
+      std::string reason =
+          out.failed || !flushed ? SystemReason(out.error ? out.error : EIO) : out_file.failure;
       // A backup that would replace a source, a folder or a file the user may not write: the
       // output is refused as one that cannot be created. A standard output that fails is
       // reported by the run, which ends with this file.
@@ -363,7 +363,8 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
           plan[i].output == kStandardStream
               ? std::pair{outputs_taken.end(), true}
               : outputs_taken.try_emplace(
-                    std::pmr::string(std::string_view(ComparablePath(plan[i].output, folders)), &arena),
+                    std::pmr::string(std::string_view(ComparablePath(plan[i].output, folders)),
+                                     &arena),
                     i);
       if (!first) {
         ReportOutputNotCreated(reporter, settings.style, file.output,

@@ -19,9 +19,9 @@ struct RunState;
 enum class ReportStyle { kCommandLine, kChooser };
 
 // The exit statuses of the program; when several apply, the first in this order wins: 130, 2, 1, 3.
-constexpr int kExitConverted = 0;   // every source was converted (tips and stops included)
-constexpr int kExitFileFailed = 1;  // a source or its output could not be opened or written
-constexpr int kExitStrict = 3;      // --fail-on, --strict: a file has points of the kinds named
+constexpr int kExitConverted = 0;      // every source was converted (tips and stops included)
+constexpr int kExitFileFailed = 1;     // a source or its output could not be opened or written
+constexpr int kExitStrict = 3;         // --fail-on, --strict: a file has points of the kinds named
 constexpr int kExitInterrupted = 130;  // Ctrl-C
 
 // How much of a file's result the run's result keeps once the file is done. A run over thousands
@@ -38,7 +38,7 @@ struct RunSettings {
   BackupMode backup = BackupMode::kSimple;
   bool write_outputs = true;                // false: nothing is written but the diffs
   KeptResults keep = KeptResults::kCounts;  // what stays of each file's result
-  bool diff = false;            // each file's diff goes to `console` once it is converted
+  bool diff = false;  // each file's diff goes to `console` once it is converted
   // Each source whose conversion has points of `listed` (of any kind when none) is named on
   // `console` once it is converted.
   bool list = false;

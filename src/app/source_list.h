@@ -32,7 +32,7 @@ struct SourceList {
 
 // Where a run writes its outputs, which its folder walks leave out.
 struct OutputNames {
-  std::string output_dir;                       // empty: each output beside its source
+  std::string output_dir;                      // empty: each output beside its source
   std::string_view suffix = kConvertedSuffix;  // what each output's base name gains
 };
 

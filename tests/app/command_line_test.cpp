@@ -152,11 +152,26 @@ TEST_F(CommandLine, VersionAndHelpConvertNothing) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: tvslconv [OPTION]... [SOURCE]...\n", 0), 0u) << run.out;
-    for (const char* shown :
-         {"-o, --output-dir=DIR", "--keep-going", "--strict", "--report ", "--report-file=FILE",
-          "--json=FILE", "--html=FILE", "--diff", "--backup[=CONTROL]", "simple", "numbered",
-          "--no-backup", "-q, --quiet", "-h, --help", "-V, --version", "  -- ", "--suffix=SUFFIX",
-          "--fail-on=KIND[,KIND...]", "-l, --list", "stopped, not-converted, dropped,"})
+    for (const char* shown : {"-o, --output-dir=DIR",
+                              "--keep-going",
+                              "--strict",
+                              "--report ",
+                              "--report-file=FILE",
+                              "--json=FILE",
+                              "--html=FILE",
+                              "--diff",
+                              "--backup[=CONTROL]",
+                              "simple",
+                              "numbered",
+                              "--no-backup",
+                              "-q, --quiet",
+                              "-h, --help",
+                              "-V, --version",
+                              "  -- ",
+                              "--suffix=SUFFIX",
+                              "--fail-on=KIND[,KIND...]",
+                              "-l, --list",
+                              "stopped, not-converted, dropped,"})
       EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
     size_t statuses = run.out.find("\nExit status:\n");
     ASSERT_NE(statuses, std::string::npos);
@@ -275,8 +290,7 @@ TEST_F(CommandLine, StrictAndFailOnEndWithStatus3OnTheirKinds) {
   };
   for (const auto& c : cases) {
     ProgramRun run = Run(c.args);
-    EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1] << " " << c.args.back()
-                                    << "\n"
+    EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1] << " " << c.args.back() << "\n"
                                     << run.err;
   }
 }
@@ -307,8 +321,9 @@ TEST_F(CommandLine, ReviewFilesAreWrittenBesideTheOutputs) {
   std::remove(Path("a_conv.tvs").c_str());
   run = Run({"--json", "no/such/folder/run.json", "a.tvs"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("Unable to Open file no/such/folder/run.json: No such file or directory\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find("Unable to Open file no/such/folder/run.json: No such file or directory\n"),
+      std::string::npos)
       << run.err;
   EXPECT_TRUE(Exists("a_conv.tvs"));
 }
@@ -334,16 +349,18 @@ TEST_F(CommandLine, ProgressOnlyOnATerminalAndForLongRuns) {
   EXPECT_NE(shown.find("\r\033[Kconverting 0/201: many/f000.tvs"), std::string::npos) << shown;
   EXPECT_NE(shown.find("\r\033[Kconverting 200/201: many/f200.tvs"), std::string::npos);
   EXPECT_NE(shown.find(std::string("\r\033[K") + kReport), std::string::npos);
-  EXPECT_TRUE(shown.ends_with("\r\033[Ktvslconv: 201 files: 200 converted, 0 stopped early, 1 not "
-                              "converted; nothing to review\r\n"))
+  EXPECT_TRUE(
+      shown.ends_with("\r\033[Ktvslconv: 201 files: 200 converted, 0 stopped early, 1 not "
+                      "converted; nothing to review\r\n"))
       << shown;
   // -q is quiet on a terminal too.
   EXPECT_EQ(RunOnTerminal(dir_, {"-q", "many"}), kReport);
 
   std::remove(Path("many/f200.tvs").c_str());
-  EXPECT_EQ(RunOnTerminal(dir_, {"many"}), std::string(kReport) +
-                                              "tvslconv: 200 files: 199 converted, 0 stopped early, "
-                                              "1 not converted; nothing to review\r\n");
+  EXPECT_EQ(RunOnTerminal(dir_, {"many"}),
+            std::string(kReport) +
+                "tvslconv: 200 files: 199 converted, 0 stopped early, "
+                "1 not converted; nothing to review\r\n");
 }
 
 // Running again over finished outputs keeps them: a changed one as a backup, an unchanged one as
@@ -390,7 +407,8 @@ TEST_F(CommandLine, RunningAgainKeepsWhatItReplaces) {
   EXPECT_EQ(Get("b_conv.tvs.bak"), "a source of its own\n");
   EXPECT_EQ(Get("b_conv.tvs"), "finished\n");
   EXPECT_NE(
-      run.err.find("Unable to Open file b_conv.tvs: its backup b_conv.tvs.bak is a source of this run\n"),
+      run.err.find(
+          "Unable to Open file b_conv.tvs: its backup b_conv.tvs.bak is a source of this run\n"),
       std::string::npos)
       << run.err;
 }
@@ -410,7 +428,8 @@ TEST_F(CommandLine, ListNamesTheSourcesThatNeedAHuman) {
   } cases[] = {
       {{"-l", "lib"}, "lib/drops.tvs\nlib/stops.tvs\nlib/tips.tvs\n", 0},
       {{"--list", "lib/tips.tvs", "lib/clean.tvs", "lib/stops.tvs"},
-       "lib/tips.tvs\nlib/stops.tvs\n", 0},
+       "lib/tips.tvs\nlib/stops.tvs\n",
+       0},
       {{"-l", "--strict", "lib"}, "lib/stops.tvs\n", 3},
       {{"-l", "--fail-on=dropped,tip", "lib"}, "lib/drops.tvs\nlib/tips.tvs\n", 3},
       {{"-l", "--fail-on=not-converted", "lib"}, "", 0},
@@ -424,9 +443,10 @@ TEST_F(CommandLine, ListNamesTheSourcesThatNeedAHuman) {
   }
   // The summary says the files were compared, and points to what --list allows.
   ProgramRun run = Run({"-l", "lib"});
-  EXPECT_TRUE(run.err.ends_with("tvslconv: 4 files: 3 compared, 1 stopped early, 0 not compared; "
-                                "3 with review points, 3 places to review (--report-file=FILE "
-                                "lists them)\n"))
+  EXPECT_TRUE(
+      run.err.ends_with("tvslconv: 4 files: 3 compared, 1 stopped early, 0 not compared; "
+                        "3 with review points, 3 places to review (--report-file=FILE "
+                        "lists them)\n"))
       << run.err;
   EXPECT_TRUE(Run({"-l", "--report-file=points.txt", "lib"}).out.starts_with("lib/drops.tvs\n"));
   EXPECT_NE(Get("points.txt").find("lib/tips_conv.tvs:1: tip: "), std::string::npos);
@@ -454,8 +474,9 @@ TEST_F(CommandLine, SuffixNamesTheOutputsAndAnEmptyOneMirrorsTheLibrary) {
     run = Run({"--suffix=", "-o", "lib/mirror", "lib"});
     EXPECT_EQ(run.status, 0) << run.err;
     // a.tvs, a_v2.tvs, sub/b.TVP and sub/b_v2.TVP: nothing from the mirror.
-    EXPECT_EQ(run.err, "tvslconv: 4 files: 4 converted, 0 stopped early, 0 not converted; nothing to "
-                       "review\n");
+    EXPECT_EQ(run.err,
+              "tvslconv: 4 files: 4 converted, 0 stopped early, 0 not converted; nothing to "
+              "review\n");
   }
   EXPECT_EQ(Get("lib/mirror/a.tvs"), "x = 1\n");
   EXPECT_EQ(Get("lib/mirror/sub/b.TVP"), "y = 2\r\n");
@@ -493,22 +514,23 @@ TEST_F(CommandLine, FailedFilesNameTheirCauseInEveryReport) {
   Put("c1/x.tvs", "x = 1\n");
   Put("c2/x.tvs", "x = 2\n");
   Put("y.tvs", "y = 1\n");
-  ProgramRun run =
-      Run({"--report", "--json=run.json", "-o", "out", "missing.tvs", "c1/x.tvs", "c2/x.tvs", "y.tvs"});
+  ProgramRun run = Run(
+      {"--report", "--json=run.json", "-o", "out", "missing.tvs", "c1/x.tvs", "c2/x.tvs", "y.tvs"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "Unable to open missing.tvs: No such file or directory\n"
-            "Unable to Open file out/x_conv.tvs: also the output of c1/x.tvs\n"
-            "Unable to Open file out/y_conv.tvs: is a folder\n"
-            "tvslconv: 4 files: 1 converted, 0 stopped early, 3 not converted; nothing to review\n");
+  EXPECT_EQ(
+      run.err,
+      "Unable to open missing.tvs: No such file or directory\n"
+      "Unable to Open file out/x_conv.tvs: also the output of c1/x.tvs\n"
+      "Unable to Open file out/y_conv.tvs: is a folder\n"
+      "tvslconv: 4 files: 1 converted, 0 stopped early, 3 not converted; nothing to review\n");
   EXPECT_EQ(run.out,
             "missing.tvs: failed: No such file or directory\n"
             "c2/x.tvs: failed: also the output of c1/x.tvs\n"
             "y.tvs: failed: is a folder\n"
             "total: 0 review points in 0 files\n");
   std::string manifest = Get("run.json");
-  for (const char* error : {"\"error\": \"No such file or directory\"",
-                            "\"error\": \"also the output of c1/x.tvs\"", "\"error\": \"is a folder\"",
-                            "\"error\": null"})
+  for (const char* error :
+       {"\"error\": \"No such file or directory\"", "\"error\": \"also the output of c1/x.tvs\"",
+        "\"error\": \"is a folder\"", "\"error\": null"})
     EXPECT_NE(manifest.find(error), std::string::npos) << error << "\n" << manifest;
 }

@@ -111,9 +111,9 @@ TEST_F(RunTest, Utf16SourceIsRefusedWithItsReasonAndWritesNothing) {
 TEST_F(RunTest, EveryReportStandsOnALineOfItsOwn) {
   for (ReportStyle style : {ReportStyle::kCommandLine, ReportStyle::kChooser}) {
     EXPECT_EQ(Run({"a.tvs", "b.tvs"}, style), kExitFileFailed);
-    EXPECT_EQ(reported_,
-              "Unable to open " + Path("a.tvs") + ": No such file or directory\nUnable to open " +
-                  Path("b.tvs") + ": No such file or directory\n");
+    EXPECT_EQ(reported_, "Unable to open " + Path("a.tvs") +
+                             ": No such file or directory\nUnable to open " + Path("b.tvs") +
+                             ": No such file or directory\n");
   }
 }
 

@@ -18,9 +18,10 @@ enum class SummaryMode { kConverted, kCompared };
 std::string SummaryLine(const RunCounts& counts, SummaryMode mode = SummaryMode::kConverted);
 
 // One line per review point, "OUTPUT:LINE: KIND: MESSAGE [SOURCE:LINE]", in file order then line
-// order, and for a file that could not be converted "SOURCE: failed: REASON" in its place; then per file "OUTPUT: N review points (K1 KIND1, ...)" when it has points and "OUTPUT:
-// the old output was kept as BACKUP" when a backup was made; last "total: N review points in M
-// files". Paths and messages are shown through TerminalSafe.
+// order, and for a file that could not be converted "SOURCE: failed: REASON" in its place; then per
+// file "OUTPUT: N review points (K1 KIND1, ...)" when it has points and "OUTPUT: the old output was
+// kept as BACKUP" when a backup was made; last "total: N review points in M files". Paths and
+// messages are shown through TerminalSafe.
 void WriteReviewList(std::FILE* out, const RunResult& run);
 
 // The manifest of the run (schema version 1); every string valid UTF-8.

@@ -62,10 +62,9 @@ TEST(Manifest, HoldsEveryFileAndTheTotalsInTheSchemasOrder) {
   ASSERT_EQ(files.size(), 5u);
 
   const Json& latin1 = files[0];
-  EXPECT_EQ(Keys(latin1), (std::vector<std::string>{"source", "source_base64", "output",
-                                                    "output_base64", "status", "error", "stop",
-                                                    "backup", "backup_base64", "counts",
-                                                    "review"}));
+  EXPECT_EQ(Keys(latin1), (std::vector<std::string>{
+                              "source", "source_base64", "output", "output_base64", "status",
+                              "error", "stop", "backup", "backup_base64", "counts", "review"}));
   EXPECT_EQ(latin1["source"], "caf\xc3\xa9/v.tvs");
   EXPECT_EQ(latin1["source_base64"], "Y2Fm6S92LnR2cw==");
   EXPECT_EQ(latin1["output"], "caf\xc3\xa9/v.tvs_conv");

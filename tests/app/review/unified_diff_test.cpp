@@ -86,24 +86,32 @@ TEST(UnifiedDiff, HunksRangesAndLineEnds) {
   const Case cases[] = {
       {"identical texts", Texts("a\nb\n", "a\nb\n", {1, 2}), ""},
       {"no texts", Texts("", "", {}), ""},
-      {"one line each", Texts("a\n", "b\n", {1}), "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1 +1 @@\n-a\n+b\n"},
-      {"an empty source", Texts("", "a\nb\n", {0, 0}), "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -0,0 +1,2 @@\n+a\n+b\n"},
-      {"everything dropped", Texts("a\nb\n", "", {}), "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +0,0 @@\n-a\n-b\n"},
+      {"one line each", Texts("a\n", "b\n", {1}),
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1 +1 @@\n-a\n+b\n"},
+      {"an empty source", Texts("", "a\nb\n", {0, 0}),
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -0,0 +1,2 @@\n+a\n+b\n"},
+      {"everything dropped", Texts("a\nb\n", "", {}),
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +0,0 @@\n-a\n-b\n"},
       {"only the source lacks the last line end", Texts("a\nb", "a\nb\n", {1, 2}),
-       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+b\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of "
+       "file\n+b\n"},
       {"both lack it, the last line changed", Texts("a\nb", "a\nc", {1}),
-       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+c\n"
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of "
+       "file\n+c\n"
        "\\ No newline at end of file\n"},
       {"both lack it, the last line is context", Texts("a\nb", "x\nb", {1}),
-       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n-a\n+x\n b\n\\ No newline at end of file\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,2 +1,2 @@\n-a\n+x\n b\n\\ No newline at end of "
+       "file\n"},
       // Six common lines between two changes: the contexts meet and the hunks merge.
       {"contexts that meet",
        Texts("a\n1\n2\n3\n4\n5\n6\nb\n", "A\n1\n2\n3\n4\n5\n6\nB\n", {1, 2, 3, 4, 5, 6, 7, 8}),
-       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,8 +1,8 @@\n-a\n+A\n 1\n 2\n 3\n 4\n 5\n 6\n-b\n+B\n"},
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,8 +1,8 @@\n-a\n+A\n 1\n 2\n 3\n 4\n 5\n "
+       "6\n-b\n+B\n"},
       {"contexts apart",
        Texts("a\n1\n2\n3\n4\n5\n6\n7\nb\n9\n", "A\n1\n2\n3\n4\n5\n6\n7\nB\n9\n",
              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
-       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,4 +1,4 @@\n-a\n+A\n 1\n 2\n 3\n@@ -6,5 +6,5 @@\n 5\n 6\n 7\n-b\n+B\n"
+       "diff --git a/s b/s\n--- a/s\n+++ b/s\n@@ -1,4 +1,4 @@\n-a\n+A\n 1\n 2\n 3\n@@ -6,5 +6,5 "
+       "@@\n 5\n 6\n 7\n-b\n+B\n"
        " 9\n"},
       // Each statement's lines are compared with its own output only: the two swapped lines are
       // two changes, not a line moved; with no common line between them they are one run, its
