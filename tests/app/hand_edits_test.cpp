@@ -139,7 +139,8 @@ TEST_F(HandEdits, FileThatCouldNotBeWrittenHasNoReviewPoints) {
     run = RunProgram(dir_, {"--report", "--json=run.json", "big.tvs", "small.tvs"});
   }
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("Unable to write file big_conv.tvs\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Unable to write file big_conv.tvs: File too large\n"), std::string::npos)
+      << run.err;
   EXPECT_EQ(Get("big_conv.tvs"), "finished by hand\n");
   EXPECT_EQ(Entries(),
             (Names{"big.tvs", "big_conv.tvs", "run.json", "small.tvs", "small_conv.tvs"}));
@@ -148,11 +149,13 @@ TEST_F(HandEdits, FileThatCouldNotBeWrittenHasNoReviewPoints) {
   EXPECT_NE(run.err.find(" 1 place to review"), std::string::npos) << run.err;
   EXPECT_EQ(run.out.find("big_conv.tvs:"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("small_conv.tvs:1: dropped:"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("big.tvs: failed: File too large\n"), std::string::npos) << run.out;
 
   nlohmann::json manifest = nlohmann::json::parse(Get("run.json"));
   const nlohmann::json& failed = manifest["files"][0];
   EXPECT_EQ(failed["source"], "big.tvs");
   EXPECT_EQ(failed["status"], "failed");
+  EXPECT_EQ(failed["error"], "File too large");
   EXPECT_EQ(failed["review"], nlohmann::json::array());
   EXPECT_EQ(failed["counts"]["dropped"], 0);
   EXPECT_EQ(failed["backup"], nullptr);
