@@ -8,19 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "convert/file_state.h"
 #include "source/collector.h"
 #include "source/command_table.h"
 #include "source/directive_table.h"
-#include "support/memory_file.h"
+#include "source/memory_source.h"
 
 namespace {
 
-struct Classified : MemoryFile {
-  using MemoryFile::MemoryFile;
+struct Classified : MemorySource {
+  using MemorySource::MemorySource;
   int Classify() {
-    StatementInput in = StatementInputOf(*file);
-    return ClassifyStatement(in, file->args, file->labels, file->inputs.interrupt);
+    StatementInput in = Input();
+    return ClassifyStatement(in, file->args, file->labels, file->interrupt);
   }
   std::string Keyword() const { return file->args.records[0].text.data(); }
 };
@@ -192,7 +191,7 @@ TEST(Classifier, EndOfSourceAndEscape) {
 
   Classified stopped("  X = 1\n");
   volatile std::sig_atomic_t pressed = 1;
-  stopped.file->inputs.interrupt = &pressed;
+  stopped.file->interrupt = &pressed;
   EXPECT_EQ(stopped.Classify(), -1);
   EXPECT_EQ(stopped.out.buffer, "");
   EXPECT_EQ(stopped.Rest(), "  X = 1\n");

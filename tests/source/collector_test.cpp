@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/file_state.h"
+#include "source/memory_source.h"
 #include "source/signature_notation.h"
-#include "support/memory_file.h"
 
 namespace {
 
@@ -19,8 +18,8 @@ constexpr ArgKind Omitted(ArgClass kind_class) {
 
 // A file state around an in-memory source, positioned as the classifier leaves it after the
 // keyword: every record blank and the cursor on record 1.
-struct Statement : MemoryFile {
-  explicit Statement(std::string_view source) : MemoryFile(source) {
+struct Statement : MemorySource {
+  explicit Statement(std::string_view source) : MemorySource(source) {
     ResetArguments(file->args);
     file->args.cursor = 1;
   }

@@ -9,29 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/file_state.h"
 #include "source/declarations.h"
+#include "source/memory_source.h"
 
 // A file state whose source is a declaration's line, read up to the rest after the keyword as the
 // classifier leaves it.
-struct Declaration {
-  ConverterState run;
-  Writer out;
-  std::string bytes;  // the keyword, a blank and the statement's rest, which the reader views
-  std::unique_ptr<FileState> file;
-
-  Declaration() : file(std::make_unique<FileState>(run, ConversionInputs{}, out)) {
-    LoadSource(file->source, "");
-    SetUpFileState(*file);
-  }
+struct Declaration : MemorySource {
   int Run(const char* keyword, std::string_view rest) {
     out.buffer.clear();
     file->stop = Stop{};
-    bytes = std::string(keyword) + " " + std::string(rest);
-    LoadSource(file->source, bytes);
+    Load(std::string(keyword) + " " + std::string(rest));
     file->source.word_start = 0;
     SeekSource(file->source, static_cast<long>(std::string_view(keyword).size() + 1));
-    StatementInput in = StatementInputOf(*file);
+    StatementInput in = Input();
     if (std::string_view(keyword) == "ARRAY" || std::string_view(keyword) == "array") {
       return HandleArrayDecl(in, keyword);
     }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "convert/file_state.h"
 #include "declarations_fixture.h"
 
 namespace {

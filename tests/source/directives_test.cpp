@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/app_fixture.h"
 #include "base/writer.h"
 #include "expr/evaluator.h"
 #include "source/directive_table.h"
