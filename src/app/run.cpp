@@ -47,7 +47,6 @@ constexpr char kSummary[] = "%s\n";
 constexpr char kOutputNotCreated[] = "Unable to Open file %s: %s\n";
 constexpr char kOutputNotWritten[] = "Unable to write file %s: %s\n";
 constexpr char kConversionStopped[] = "%s:%d: conversion stopped: %s\n";
-constexpr char kSourceShortened[] = "another program shortened it while it was converted";
 constexpr char kOutputIsSource[] = "is the source itself";
 constexpr char kAlsoOutputOf[] = "also the output of ";
 // A source named by --list, alone on its line.
@@ -158,14 +157,14 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
     ReportOutputNotCreated(reporter, settings.style, planned.output, out_file.failure, result);
     return;
   }
-  SourceBytes bytes;
+  std::string bytes;
   if (SourceRead read = ReadSourceBytes(in, bytes); read != SourceRead::kRead) {
     ReportFailure(reporter, kNotOpened, planned.source,
                   read == SourceRead::kTooLarge ? kTooLarge : SystemReason(), result);
     return;
   }
   // The converter reads 8-bit text: UTF-16 would convert into garbage.
-  if (StartsWithUtf16Mark(BytesOf(bytes))) {
+  if (StartsWithUtf16Mark(bytes)) {
     ReportFailure(reporter, kNotOpened, planned.source, kUtf16Source, result);
     return;
   }
@@ -183,19 +182,11 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
   inputs.keep_points = settings.keep != KeptResults::kCounts;
   // Only the points and the texts kept read the output's lines.
   out.maps_lines = inputs.keep_points || keep_texts;
-  result.record = ConvertFile(run.converter, inputs, BytesOf(bytes), out);
+  result.record = ConvertFile(run.converter, inputs, bytes, out);
   if (result.record.outcome != FileOutcome::kConverted)
     Report(reporter, kConversionStopped, planned.source.c_str(), result.record.stop_line,
            result.record.stop_reason.c_str());
-  if (keep_texts) result.source_text = TakeText(bytes);
-  // A source shortened while it was converted gave bytes it never held: nothing made of them
-  // stands.
-  if (SourceChanged(bytes)) {
-    DiscardOutput(out_file);
-    DropConversion(result);
-    ReportFailure(reporter, kNotOpened, planned.source, kSourceShortened, result);
-    return;
-  }
+  if (keep_texts) result.source_text = std::move(bytes);
   if (keep_texts) {
     if (destination && !WriteAll(destination, out.buffer)) {
       out.failed = true;
