@@ -212,7 +212,6 @@ void CheckSourceHeader(SourceReader& source) {
 
 void StatementLoop(FileState& file, FileRecord& record) {
   StatementInput in = StatementInputOf(file);
-  file.source.line = 1;
   for (;;) {
     int row = ClassifyStatement(in, file.args, file.labels, file.inputs.interrupt);
     if (row == -1) {

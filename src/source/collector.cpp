@@ -113,9 +113,7 @@ void GatherPlain(Collection& co, int c, bool counting) {
   size_t pos = source.pos;
   auto next = [&]() -> int {
     if (source.pushback[0] == 0 && pos < size && data[pos] != '\\' && data[pos] != '\r') {
-      int byte = static_cast<unsigned char>(data[pos++]);
-      if (byte == '\n') ++source.line;
-      return byte;
+      return static_cast<unsigned char>(data[pos++]);
     }
     source.pos = pos;
     int folded = GetSourceCharFolding(source);

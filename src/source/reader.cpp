@@ -38,7 +38,6 @@ void LoadSource(SourceReader& source, std::string_view bytes) {
   source.data = UpToMark(source.text, 0);
   source.pos = 0;
   source.pushback = {};
-  source.line = 1;
   source.word_start = 0;
   source.counted_to = 0;
   source.counted_lines = 0;
@@ -88,20 +87,15 @@ bool TakePushback(SourceReader& source, int& c) {
 // followed by a line feed joins two lines.
 int ReadFolded(SourceReader& source, bool join_bare_lf) {
   int c;
-  if (TakePushback(source, c)) {
-    if (c == '\n') ++source.line;
-    return c;
-  }
+  if (TakePushback(source, c)) return c;
   c = GetRawSourceChar(source);
   while (c == '\\') {
     int c2 = GetRawSourceChar(source);
     if (c2 == '\n' && join_bare_lf) {
-      ++source.line;
       c = GetRawSourceChar(source);
     } else if (c2 == '\r') {
       int c3 = GetRawSourceChar(source);
       if (c3 == '\n') {
-        ++source.line;
         c = GetRawSourceChar(source);
       } else {
         UngetSourceChar(source, c3);
@@ -122,7 +116,6 @@ int ReadFolded(SourceReader& source, bool join_bare_lf) {
       return '\r';
     }
   }
-  if (c == '\n') ++source.line;
   return c;
 }
 
@@ -135,7 +128,6 @@ int ReadLineWith(SourceReader& source, char* buffer, int n, bool join_bare_lf) {
                 : '\\';
     if (c != '\\' && c != '\r') {
       ++source.pos;
-      if (c == '\n') ++source.line;
     } else {
       c = ReadFolded(source, join_bare_lf);
     }
@@ -154,7 +146,6 @@ int GetSourceCharFolding(SourceReader& source) {
 }
 
 void UngetSourceChar(SourceReader& source, int c) {
-  if (c == '\n') --source.line;
   if (c == 0) return;
   for (int i = 0; i < 2; ++i) {
     if (source.pushback[i] == 0) {

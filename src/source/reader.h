@@ -24,7 +24,6 @@ struct SourceReader {
   std::string_view data;
   size_t pos = 0;                 // next byte of `data` to read
   std::array<int, 3> pushback{};  // 0 marks an empty slot; -1 (end of input) may be pushed back
-  int line = 1;                   // SourceLine: the number of the line being read
   size_t word_start = 0;          // where the current statement's first word begins in `data`
   // Line feeds counted in `data` before `counted_to`, so that lines of positions are found
   // without counting from the start each time.
@@ -55,7 +54,6 @@ inline int GetSourceChar(SourceReader& source) {
     auto c = static_cast<unsigned char>(source.data[source.pos]);
     if (c != '\\' && c != '\r') {
       ++source.pos;
-      if (c == '\n') ++source.line;
       return c;
     }
   }

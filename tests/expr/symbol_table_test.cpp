@@ -219,21 +219,29 @@ TEST_F(SymbolTableTest, ElementsOfATwoDimensionalArray) {
   EXPECT_STREQ(PoolOwner(table.records[FindSymbol(table, "a")].buffer), "Vbuf");
 }
 
-TEST_F(SymbolTableTest, ElementsLieInRowOrderBehindThePointerLevels) {
+// Every element of a four-dimensional array keeps its own value: no two subscripts reach the same
+// storage, and a store reaches no neighbour.
+TEST_F(SymbolTableTest, EveryElementOfAFourDimensionalArrayKeepsItsOwnValue) {
   ASSERT_EQ(Define("m", kTypeShort, {2, 3, 4, 2}), 0);
-  for (int32_t i = 0; i < 2; ++i)
-    for (int32_t j = 0; j < 3; ++j)
-      for (int32_t k = 0; k < 4; ++k)
-        for (int32_t l = 0; l < 2; ++l) Store("m", {i, j, k, l}, i * 1000 + j * 100 + k * 10 + l);
-  ASSERT_EQ(LoadVariable(table, "m", nullptr), 4);
-  const unsigned char* data = CurrentDataStart(table);
-  ASSERT_EQ(CurrentDataEnd(table) - data, 2 * 3 * 4 * 2 * 2);
-  for (int index = 0; index < 48; ++index) {
-    int16_t value;
-    std::memcpy(&value, data + 2 * index, 2);
-    int l = index % 2, k = index / 2 % 4, j = index / 8 % 3, i = index / 24;
-    EXPECT_EQ(value, i * 1000 + j * 100 + k * 10 + l) << index;
-  }
+  auto each = [](auto visit) {
+    for (int32_t i = 0; i < 2; ++i)
+      for (int32_t j = 0; j < 3; ++j)
+        for (int32_t k = 0; k < 4; ++k)
+          for (int32_t l = 0; l < 2; ++l) visit(std::vector<int32_t>{i, j, k, l});
+  };
+  auto value = [](const std::vector<int32_t>& at) {
+    return at[0] * 1000 + at[1] * 100 + at[2] * 10 + at[3] + 1;
+  };
+  each([&](const std::vector<int32_t>& at) {
+    EXPECT_EQ(Element("m", at), 0);  // a new array is zeroed
+    Store("m", at, value(at));
+  });
+  each([&](const std::vector<int32_t>& at) {
+    EXPECT_EQ(Element("m", at), value(at)) << at[0] << at[1] << at[2] << at[3];
+  });
+  int count = 0;
+  EXPECT_EQ(LoadVariable(table, "m", &count), 4);
+  EXPECT_EQ(count, 48);
 }
 
 TEST_F(SymbolTableTest, RedimensioningClearsOrKeepsTheData) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "source/command_table.h"
 #include "source/memory_source.h"
 #include "source/signature_notation.h"
 
@@ -346,4 +348,44 @@ TEST(Collector, AreaBoundaries) {
   std::string head = "1," + Words(11, 251) + ",";
   EXPECT_EQ(Statement(head + std::string(220, 'z') + "\n").Collect("4 0x12"), 13);
   EXPECT_EQ(Statement(head + std::string(221, 'z') + "\n").Collect("4 0x12"), -1);
+}
+
+// Every command of the table collects a statement that gives each of its slots an argument of the
+// slot's class, and two more for a repeating last slot: no signature holds a kind the collector
+// cannot read, and a repeating slot, wherever it stands, takes every further argument.
+TEST(Collector, EveryListedCommandCollectsAFullStatement) {
+  auto argument = [](ArgClass kind) -> std::string {
+    switch (kind) {
+      case kText:
+        return "\"t\"";
+      case kWord:
+      case kName:
+      case kVariable:
+        return "w";
+      default:
+        return "1";
+    }
+  };
+  for (int row = 0; row < kCommandCount; ++row) {
+    const CommandEntry& command = CommandAt(row);
+    const int slots = command.slot_count;
+    const bool repeats = slots > 0 && (command.signature[slots - 1] & kKindRepeats) != 0;
+    const int given = slots + (repeats ? 2 : 0);
+    std::string arguments;
+    std::vector<ArgKind> kinds;
+    for (int i = 0; i < given; ++i) {
+      ArgClass kind = ClassOf(command.signature[std::min(i, slots - 1)]);
+      arguments += (i ? ", " : "") + argument(kind);
+      kinds.push_back(kind);
+    }
+    Statement s(arguments + "\nN");
+    ASSERT_EQ(s.Collect(std::vector<ArgKind>(command.signature, command.signature + slots)), given)
+        << command.keyword << " " << arguments;
+    for (int i = 0; i < given; ++i) {
+      EXPECT_EQ(s.Record(i + 1).status, kRecordArgument) << command.keyword << " " << i;
+      EXPECT_EQ(s.Kind(i), kinds[i]) << command.keyword << " " << i;
+    }
+    EXPECT_EQ(s.Record(given + 1).status, kRecordBlank) << command.keyword;
+    EXPECT_EQ(s.Rest(), "N") << command.keyword;
+  }
 }

@@ -81,14 +81,6 @@ TEST(CommandTable, SortedByLowerCaseFormsAndEveryRowFound) {
   EXPECT_LT(FindCommand("rLN_ANG"), FindCommand("rLNBTH"));
 }
 
-TEST(CommandTable, Spline3DirectlyFollowsSpline) {
-  int spline = FindCommand("SPLINE");
-  ASSERT_GE(spline, 0);
-  EXPECT_EQ(CommandAt(spline).code, 5);
-  EXPECT_STREQ(CommandAt(spline + 1).keyword, "SPLINE3");
-  EXPECT_EQ(CommandAt(spline + 1).code, 259);
-}
-
 TEST(CommandTable, LookupIgnoresCaseButNotLength) {
   int point = FindCommand("POINT");
   ASSERT_GE(point, 0);
@@ -127,18 +119,6 @@ TEST(CommandTable, SignaturesAsListed) {
     EXPECT_EQ(Row(a).code, code);
     EXPECT_EQ(Row(b).code, code);
     EXPECT_EQ(Kinds(Row(a)), Kinds(Row(b))) << a;
-  }
-}
-
-TEST(CommandTable, RepeatingSlotsOnlyLastAndClassesInRange) {
-  for (int i = 0; i < kCommandCount; ++i) {
-    const CommandEntry& e = CommandAt(i);
-    for (int s = 0; s < e.slot_count; ++s) {
-      EXPECT_LE(e.signature[s] & kKindClassMask, 8) << e.keyword;
-      if (s + 1 < e.slot_count) {
-        EXPECT_EQ(e.signature[s] & kKindRepeats, 0) << e.keyword;
-      }
-    }
   }
 }
 

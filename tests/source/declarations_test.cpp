@@ -309,6 +309,11 @@ TEST(ArrayDeclaration, ValuesBeyondTheElementsAreIgnored) {
   EXPECT_EQ(d.ElementAt("m", {0, 1}), 2);
   EXPECT_EQ(d.ElementAt("m", {1, 0}), 3);
   EXPECT_EQ(d.ElementAt("m", {1, 1}), 4);
+  // The values fill the elements in row order, the last subscript fastest.
+  ASSERT_EQ(d.Run("ARRAY", "c[2][3][2] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}\n"), -4);
+  for (int32_t i = 0; i < 2; ++i)
+    for (int32_t j = 0; j < 3; ++j)
+      for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(d.ElementAt("c", {i, j, k}), i * 6 + j * 2 + k + 1);
   ASSERT_EQ(d.Run("ARRAY", "z[0] = {1, 2}\n"), -4);     // no elements at all
   ASSERT_EQ(d.Run("ARRAY", "w[3] = {1, x, 3}\n"), -4);  // values end at the first non-number
   EXPECT_EQ(d.ElementAt("w", {0}), 1);

@@ -30,7 +30,7 @@ TEST(SourceChars, FoldingJoiningAndEnd) {
     const char* bytes;
     size_t size;
     const char* text;
-    int lines;  // SourceLine after reading everything
+    int lines;  // the line of the first byte not read, once everything is read
   } cases[] = {
       {"A\\\nB\n", 5, "AB\n", 3},
       {"A\\\r\nB\n", 6, "AB\n", 3},
@@ -46,7 +46,7 @@ TEST(SourceChars, FoldingJoiningAndEnd) {
     SourceReader source;
     LoadSource(source, std::string_view(c.bytes, c.size));
     EXPECT_EQ(ReadAll(source), c.text) << c.bytes;
-    EXPECT_EQ(source.line, c.lines) << c.bytes;
+    EXPECT_EQ(LineAt(source, UnreadPosition(source)), c.lines) << c.bytes;
     EXPECT_EQ(GetSourceChar(source), -1);
   }
 }
@@ -149,15 +149,17 @@ TEST(SourcePushback, LastPushedComesFirstAndThirdSlotIsReplaced) {
   EXPECT_EQ(GetSourceChar(source), -1);
 }
 
+// A line feed pushed back is unread again: the line of the read position goes back with it.
 TEST(SourcePushback, LineFeedsCountBothWays) {
   SourceReader source;
   LoadSource(source, "\nx");
+  auto line = [&] { return LineAt(source, UnreadPosition(source)); };
   EXPECT_EQ(GetSourceChar(source), '\n');
-  EXPECT_EQ(source.line, 2);
+  EXPECT_EQ(line(), 2);
   UngetSourceChar(source, '\n');
-  EXPECT_EQ(source.line, 1);
+  EXPECT_EQ(line(), 1);
   EXPECT_EQ(GetSourceChar(source), '\n');
-  EXPECT_EQ(source.line, 2);
+  EXPECT_EQ(line(), 2);
 }
 
 TEST(SourcePosition, TellAndSeekReturnToALookAhead) {

@@ -150,6 +150,14 @@ TEST(GeometryEntity, SplinesKeepTheOldStatementAsRemAndLoseTheirFourthArgument) 
        kDefaultMatrixNote + "REM SPLINE3 sname, arr, 3, 4, 5\nSPLINE3 sname, arr, 3, 0\n"},
       {"SPLINE sname, arr, 3, 1.5\n",
        kDefaultMatrixNote + "REM SPLINE sname, arr, 3, 1.5\nSPLINE sname, arr, 3, 0\n"},
+      // Before a name whose second character is "3", SPLINE is read as SPLINE3 (its keyword as
+      // written), whose one slot fewer leaves the last argument out.
+      {"SPLINE sa, arr, 2, 0.5, 1, 2, 3, 4, 5, 6, 7, 8\n",
+       kDefaultMatrixNote + "REM SPLINE sa, arr, 2, 0.5, 1, 2, 3, 4, 5, 6, 7, 8\n"
+                            "SPLINE sa, arr, 2, 0, 2, 3, 4, 5, 6, 7, 8\n"},
+      {"SPLINE s3, arr, 2, 0.5, 1, 2, 3, 4, 5, 6, 7, 8\n",
+       kDefaultMatrixNote + "REM SPLINE s3, arr, 2, 0.5, 1, 2, 3, 4, 5, 6, 7\n"
+                            "SPLINE s3, arr, 2, 0, 2, 3, 4, 5, 6, 7\n"},
   });
 }
 
