@@ -68,8 +68,8 @@ void BM_CollectStatement(benchmark::State& state, const char* statement) {
   StatementInput in = StatementInputOf(file);
   for (auto _ : state) {
     LoadSource(file.source, c.bytes);
-    int row = ClassifyStatement(in, file.args, file.labels, nullptr);
-    const CommandEntry& entry = CommandAt(row);
+    const CommandEntry& entry =
+        CommandAt(ClassifyStatement(in, file.args, file.labels, nullptr).row);
     benchmark::DoNotOptimize(CollectArguments(file.source, file.args, file.statement_text,
                                               file.eval, entry.slot_count, entry.signature));
     c.out.buffer.clear();

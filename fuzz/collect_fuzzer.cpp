@@ -34,14 +34,15 @@ bool RealInArea(const ArgumentStack& args, const double* real) {
 
 void CheckCollected(const FileState& file, const CommandEntry& command, int count) {
   const ArgumentStack& args = file.args;
-  Require(count >= -1 && count <= kArgumentKindCapacity, "the count is -1 or a slot count");
+  Require(count == kNotCollected || (count >= 0 && count <= kArgumentKindCapacity),
+          "the count is a slot count, or none");
   Require(Terminated(file.statement_text.data(), file.statement_text.size()),
           "the statement text is terminated");
   for (const ArgumentRecord& record : args.records) {
     Require(Terminated(record.text.data(), record.text.size()),
             "every record's text is terminated");
   }
-  if (count < 0) return;
+  if (count == kNotCollected) return;
   bool repeats =
       command.slot_count > 0 && (command.signature[command.slot_count - 1] & kKindRepeats) != 0;
   Require(repeats ? count >= command.slot_count - 1 : count == command.slot_count,
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int count = CollectArguments(file.source, file.args, file.statement_text, file.eval,
                                  command.slot_count, command.signature);
     CheckCollected(file, command, count);
-    if (count < 0) SkipStatement(file.source);
+    if (count == kNotCollected) SkipStatement(file.source);
     Require(UnreadPosition(file.source) > before, "every statement moves the reader on");
     PoolCheck(file.pools, nullptr);
   }

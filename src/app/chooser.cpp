@@ -133,8 +133,8 @@ std::vector<std::string> ListSourceFiles(const std::string& directory, std::stri
   return files;
 }
 
-int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
-                  std::vector<std::string>& chosen, std::string_view suffix) {
+bool ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
+                   std::vector<std::string>& chosen, std::string_view suffix) {
   chosen.clear();
   std::vector<std::string> files = ListSourceFiles(directory, suffix);
   ShowListing(out, Absolute(directory), files);
@@ -144,16 +144,16 @@ int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
     std::string line;
     if (!ReadAnswer(in, line)) {
       std::fputc('\n', out);  // the input ended on the prompt's line
-      return -1;
+      return false;
     }
     std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) return -1;
+    if (words.empty()) return false;
     if (words.size() == 1 && IsDirectory(Inside(directory, words[0]))) {
       directory = Inside(directory, words[0]);
       files = ListSourceFiles(directory, suffix);
       ShowListing(out, Absolute(directory), files);
       continue;
     }
-    if (PickFromAnswer(words, directory, files, out, chosen)) return 0;
+    if (PickFromAnswer(words, directory, files, out, chosen)) return true;
   }
 }

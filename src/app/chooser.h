@@ -16,9 +16,9 @@ std::vector<std::string> ListSourceFiles(const std::string& directory,
                                          std::string_view suffix = kConvertedSuffix);
 
 // Lists `directory` (the run starts it in the current folder, "."), asks on `out` and reads answers
-// from `in`. Fills `chosen` with the picked paths in the order picked and returns 0; returns -1
-// when the user cancels (an empty answer or the end of input), with nothing chosen. A relative
-// answer is taken from the folder listed, and the paths chosen are named from where `directory`
-// is named: "a.tvs", "sub/b.tvs" from ".".
-int ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
-                  std::vector<std::string>& chosen, std::string_view suffix = kConvertedSuffix);
+// from `in`. Fills `chosen` with the picked paths in the order picked; false when the user cancels
+// (an empty answer or the end of input), with nothing chosen. A relative answer is taken from the
+// folder listed, and the paths chosen are named from where `directory` is named: "a.tvs",
+// "sub/b.tvs" from ".".
+bool ChooseSources(std::string directory, std::FILE* in, std::FILE* out,
+                   std::vector<std::string>& chosen, std::string_view suffix = kConvertedSuffix);

@@ -409,7 +409,7 @@ int RunMain(int argc, char** argv) {
   RunSettings settings;
   std::vector<std::string> names = std::move(options.sources);
   if (names.empty()) {
-    if (ChooseSources(".", stdin, stdout, names, options.suffix) != 0)
+    if (!ChooseSources(".", stdin, stdout, names, options.suffix))
       return EscapePending(run) ? kExitInterrupted : kExitConverted;
     settings.style = ReportStyle::kChooser;
   }

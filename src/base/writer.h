@@ -1,6 +1,10 @@
 // The one output writer of the converter: printf-style format texts written to a file or to a
 // memory buffer, in the line-end convention of the source, remembering for every output line
 // the source line of the statement that wrote it.
+//
+// Failures in this layer: no call returns one. A write to the file that does not complete sets
+// the writer's `failed`, and the writes after it go on; the owner reads `failed` when the output
+// is done.
 #pragma once
 
 #include <cstddef>

@@ -213,8 +213,8 @@ void CheckSourceHeader(SourceReader& source) {
 void StatementLoop(FileState& file, FileRecord& record) {
   StatementInput in = StatementInputOf(file);
   for (;;) {
-    int row = ClassifyStatement(in, file.args, file.labels, file.inputs.interrupt);
-    if (row == -1) {
+    Classified statement = ClassifyStatement(in, file.args, file.labels, file.inputs.interrupt);
+    if (statement.outcome == StatementOutcome::kEnded) {
       if (file.stop.cause == StopCause::kNone) return;
       if (file.inputs.keep_going && file.stop.cause != StopCause::kInterrupted) {
         WriteWouldHaveStopped(file, record);
@@ -223,7 +223,7 @@ void StatementLoop(FileState& file, FileRecord& record) {
       WriteStop(file, record);
       return;
     }
-    if (row < 0) {
+    if (statement.outcome == StatementOutcome::kDealtWith) {
       // A statement the classifier dealt with is marked only when it is unknown.
       if (file.out.review_kind != ReviewKind::kNone) {
         AddReviewPoint(record, file.source, file.out.statement_line, file.out.review_kind,
@@ -231,10 +231,10 @@ void StatementLoop(FileState& file, FileRecord& record) {
       }
       continue;
     }
-    const CommandEntry& entry = CommandAt(row);
+    const CommandEntry& entry = CommandAt(statement.row);
     int count = CollectArguments(file.source, file.args, file.statement_text, file.eval,
                                  entry.slot_count, entry.signature);
-    if (count < 0) {
+    if (count == kNotCollected) {
       KeepUncollectedStatement(file, entry, record);
       continue;
     }

@@ -1,6 +1,10 @@
 // The conversion of one source: its working storage, the header marker check and the statement
 // loop that hands every command to the converter its table row names, keeps what cannot be
 // converted as comments, and records every place that needs a human.
+//
+// Failures in this layer: none is returned. A statement that cannot be converted is kept as a
+// comment and marked for review, and a conversion that stops early says where and why in its
+// FileRecord.
 #pragma once
 
 #include <string>

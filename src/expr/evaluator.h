@@ -1,6 +1,10 @@
 // The expression translator's entry: EvaluateText accepts or rejects one piece of statement text,
 // computes its value in double precision and declares and assigns variables in the SymbolTable.
 // All lexer and parser state lives in the Evaluator, which belongs to one file's conversion.
+//
+// Failures in this layer: a text the translator rejects answers null, with its messages handed
+// to the error hook (never to the output); the SymbolTable answers 0 or one of its named codes
+// (negative: nothing to work on; positive: a DefineError code).
 #pragma once
 
 #include <array>

@@ -121,7 +121,8 @@ namespace {
 
 // True when LoadElement's answer `code` is a subscript out of range that FaultGivesZero lets pass.
 bool OutsidePasses(const Evaluator& e, int code, int outside, const SubscriptList& subscripts) {
-  return code == -2 && outside >= 0 && FaultGivesZero(e, (subscripts.variable >> outside) & 1);
+  return code == kBadSubscript && outside >= 0 &&
+         FaultGivesZero(e, (subscripts.variable >> outside) & 1);
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ bool LoadSubscripted(Evaluator& e, const char* name, const SubscriptList& subscr
     return true;
   }
   if (OutsidePasses(e, code, outside, subscripts)) return true;
-  if (code == -1) {
+  if (code == kSymbolNotFound) {
     ExprError(e, kNotDeclared, name);
   } else {
     ExprError(e, "%s", kSyntaxError);
@@ -218,7 +219,7 @@ bool AssignElement(Evaluator& e, const char* name, const SubscriptList& subscrip
   }
   int outside = -1;
   int code = LoadElement(*e.symbols, name, subscripts.count, subscripts.values, &outside);
-  if (code == -1) {
+  if (code == kSymbolNotFound) {
     ExprError(e, kNotDeclared, name);
     return false;
   }

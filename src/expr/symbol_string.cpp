@@ -10,7 +10,7 @@ namespace {
 bool Resize(SymbolTable& table, SymbolRecord& record, int64_t delta) {
   int64_t size = int64_t{record.buffer_size} + delta;
   if (size < 0 || uint64_t(size) + kBufferHeaderBytes > kMaxValueBufferBytes) return false;
-  return AllocValueBuffer(table, &record, static_cast<uint32_t>(size)) == 0;
+  return AllocValueBuffer(table, &record, static_cast<uint32_t>(size));
 }
 
 int PrepareString(SymbolTable& table, const char* name, int index, int32_t length, bool keep) {
@@ -93,7 +93,7 @@ int PrepareEntry(SymbolTable& table, int index, int32_t k, int32_t length, bool 
 }  // namespace
 
 int StoreString(SymbolTable& table, const char* name, int k, int length) {
-  if (name[0] == '@') return -1;
+  if (name[0] == '@') return kNotAText;
   if (k < -1) return kBadSubscript;
   int index = FindSymbol(table, name);
   int type = 0;
@@ -104,7 +104,7 @@ int StoreString(SymbolTable& table, const char* name, int k, int length) {
     type = ImpliedType(name);
   }
   bool fits = (type == kTypeString && k == -1) || (type == kTypeSlist && k != -1);
-  if (!fits) return -1;
+  if (!fits) return kNotAText;
   bool keep = length < 0;
   int64_t size = keep ? -int64_t{length} : length;
   // Neither the text nor the entries fit into the largest buffer.

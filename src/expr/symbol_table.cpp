@@ -122,7 +122,7 @@ int DefineArray(SymbolTable& table, int index, const char* name, int type, int n
   if (!ComputeLayout(type, n, dims, layout)) return kDefineBadDimensions;
   SymbolRecord& record = table.records[index];
   if (fresh) record = SymbolRecord{};
-  if (AllocValueBuffer(table, &record, static_cast<uint32_t>(layout.Total())) != 0) {
+  if (!AllocValueBuffer(table, &record, static_cast<uint32_t>(layout.Total()))) {
     table.current_buffer = nullptr;
     return kDefineBadDimensions;
   }
@@ -151,12 +151,12 @@ int ImpliedType(const char* name) {
 }
 
 int FindSymbol(const SymbolTable& table, const char* name) {
-  if (name[0] == '\0' || IsSystemName(name)) return -1;
+  if (name[0] == '\0' || IsSystemName(name)) return kSymbolNotFound;
   for (uint32_t slot = HomeSlot(name); table.index[slot] != 0; slot = NextSlot(slot)) {
     int i = table.index[slot] - 1;
     if (std::strncmp(table.records[i].name, name, kSignificant) == 0) return i;
   }
-  return -1;
+  return kSymbolNotFound;
 }
 
 int SymbolTypeOf(const SymbolTable& table, const char* name, int* declared_out) {
@@ -195,7 +195,7 @@ int ElementCount(const SymbolTable&, const SymbolRecord& record) {
 
 int LoadVariable(SymbolTable& table, const char* name, int* count_out) {
   int index = FindSymbol(table, name);
-  if (index < 0) return -1;
+  if (index == kSymbolNotFound) return kSymbolNotFound;
   SymbolRecord& record = table.records[index];
   CurrentValue& current = table.current_value;
   current.type = record.type;
@@ -249,9 +249,9 @@ int DefineVariable(SymbolTable& table, const char* name, int type, int n, const 
   return DefineArray(table, index, name, type, count, dims, keep);
 }
 
-int AllocValueBuffer(SymbolTable& table, SymbolRecord* record, uint32_t size) {
+bool AllocValueBuffer(SymbolTable& table, SymbolRecord* record, uint32_t size) {
   uint64_t total = uint64_t{size} + kBufferHeaderBytes;
-  if (total > kMaxValueBufferBytes) return -1;
+  if (total > kMaxValueBufferBytes) return false;
   unsigned char* old = record ? record->buffer : table.current_buffer;
   void* block = nullptr;
   if (!old) {
@@ -261,14 +261,14 @@ int AllocValueBuffer(SymbolTable& table, SymbolRecord* record, uint32_t size) {
   } else {
     block = PoolRealloc(old, total);
   }
-  if (!block) return -1;
+  if (!block) return false;
   table.current_buffer = static_cast<unsigned char*>(block);
   SetHeaderWord(table.current_buffer, kDimensionWord, kBufferHeaderBytes);
   if (record) {
     record->buffer = table.current_buffer;
     record->buffer_size = size;
   }
-  return 0;
+  return true;
 }
 
 const int32_t* CurrentDimensions(const SymbolTable& table) {

@@ -30,8 +30,11 @@ constexpr int kSymbolNameCapacity = 256;  // 255 significant characters and the 
 constexpr int kMaxDimensions = 5;
 constexpr int kDeleteVariable = 99;  // dimension count that deletes a variable
 
-// StoreString's answer to an entry number below -1, the same as LoadElement's bad subscript.
-constexpr int kBadSubscript = -2;
+// The table's answers: 0 when it did what was asked, a negative code when it found no variable to
+// work on, a positive DefineError code when it refused a definition.
+constexpr int kSymbolNotFound = -1;  // no variable of that name
+constexpr int kBadSubscript = -2;    // a wrong subscript count, or a subscript out of range
+constexpr int kNotAText = -3;        // StoreString: the name is no STRING or SLIST (as asked)
 
 // DefineError codes.
 constexpr int kDefineTableFull = 1;
@@ -78,20 +81,23 @@ struct SymbolTable {
   PoolHeap* vbuf = nullptr;  // the file's pool of value buffers
 };
 
-// Index of the record named `name` (case-sensitive, 255 significant characters), or -1.
+// Index of the record named `name` (case-sensitive, 255 significant characters), or
+// kSymbolNotFound.
 int FindSymbol(const SymbolTable& table, const char* name);
-// Dimension count (0 for a scalar) and `count_out` the element count, or -1 when not found.
+// Dimension count (0 for a scalar) and `count_out` the element count, or kSymbolNotFound.
 int LoadVariable(SymbolTable& table, const char* name, int* count_out);
-// 0, -1 (not found) or -2 (wrong subscript count or a subscript out of range). With -2, `outside`
-// (when given) is the index of the first subscript out of range, -1 for a wrong count.
+// 0, kSymbolNotFound or kBadSubscript. With kBadSubscript, `outside` (when given) is the index of
+// the first subscript out of range, -1 for a wrong count.
 int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* subscripts,
                 int* outside = nullptr);
-// 0 or a DefineError code. type 0: implied; n 99 deletes; negative n keeps the existing data.
+// 0 or a DefineError code. type 0: implied; n kDeleteVariable deletes; negative n keeps the
+// existing data.
 int DefineVariable(SymbolTable& table, const char* name, int type, int n, const int32_t* dims);
 // Stores into CurrentValue's storage in its type's representation; returns the value read back.
 double StoreValue(SymbolTable& table, double value);
 // Prepares a STRING (k = -1) or entry k of a SLIST for a text of |length| bytes with its NUL.
-// 0, -1, or a DefineError code; afterwards CurrentValue holds the storage address.
+// 0, kNotAText (also for a register name), kBadSubscript or a DefineError code; afterwards
+// CurrentValue holds the storage address.
 int StoreString(SymbolTable& table, const char* name, int k, int length);
 // The declared type of `name` (`declared_out` 1), else its implied type (`declared_out` 0).
 int SymbolTypeOf(const SymbolTable& table, const char* name, int* declared_out);
@@ -104,8 +110,8 @@ void SelectVariable(SymbolTable& table, int index);
 int ElementCount(const SymbolTable& table, const SymbolRecord& record);
 // Gives the record's buffer (the current buffer when `record` is null) `size` payload bytes after
 // the header words, growing it with its old contents or taking a new "Vbuf" block; the block
-// becomes the current buffer. 0, or -1 when no block could be had (the old one is kept).
-int AllocValueBuffer(SymbolTable& table, SymbolRecord* record, uint32_t size);
+// becomes the current buffer. False when no block could be had (the old one is kept).
+bool AllocValueBuffer(SymbolTable& table, SymbolRecord* record, uint32_t size);
 
 // The current buffer's dimension words (the number of strings for a SLIST, the length for a
 // STRING), and its data area; null when there is no current buffer.

@@ -86,8 +86,8 @@ int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* 
   int& outside_at = outside ? *outside : ignored;
   outside_at = -1;
   int n = LoadVariable(table, name, nullptr);
-  if (n < 0) return -1;
-  if (count != n) return -2;
+  if (n == kSymbolNotFound) return kSymbolNotFound;
+  if (count != n) return kBadSubscript;
   if (n == 0) return 0;
   const SymbolRecord& record = table.records[table.current];
   unsigned char* buffer = record.buffer;
@@ -97,16 +97,16 @@ int LoadElement(SymbolTable& table, const char* name, int count, const int32_t* 
   if (type == kTypeSlist) {
     int32_t k = subscripts[0];
     outside_at = 0;
-    if (k < 0 || k >= dims[0]) return -2;
+    if (k < 0 || k >= dims[0]) return kBadSubscript;
     int32_t c = subscripts[1];
     outside_at = 1;
-    if (c < 0 || int64_t{c} >= int64_t{SlotSize(buffer, k)} - 1) return -2;
+    if (c < 0 || int64_t{c} >= int64_t{SlotSize(buffer, k)} - 1) return kBadSubscript;
     outside_at = -1;
     at = uint64_t{HeaderWord(buffer, kDataWord)} + SlotOffset(buffer, k) + c;
   } else {
     for (int i = 0; i < n; ++i) {
       outside_at = i;
-      if (subscripts[i] < 0 || subscripts[i] >= dims[i]) return -2;
+      if (subscripts[i] < 0 || subscripts[i] >= dims[i]) return kBadSubscript;
     }
     outside_at = -1;
     at = ElementOffset(buffer, type, n, subscripts);

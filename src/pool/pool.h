@@ -1,6 +1,10 @@
 // Named pools of 32-byte units: blocks with signed headers on two circular lists (all items,
 // free blocks), first fit from a roving pointer, splitting from a block's tail and merging with
 // free neighbours on free. Pools belong to a PoolRegistry, which frees their memory when it goes.
+//
+// Failures in this layer: a request that cannot be served answers null (PoolAddChunk: 1) and
+// leaves the pools as they were; a corrupt or free block handed back is left alone, and reported
+// through the registry's hooks only when PoolDebug is on.
 #pragma once
 
 #include <cstddef>

@@ -79,21 +79,24 @@ int ResolveSpline(SourceReader& source, int row, char* word) {
 
 }  // namespace
 
-int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& labels,
-                      const volatile std::sig_atomic_t* interrupt) {
+Classified ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& labels,
+                             const volatile std::sig_atomic_t* interrupt) {
   char word[kWordCapacity] = {};
   if (EscapePending(interrupt)) {
     in.stop.cause = StopCause::kInterrupted;
-    return -1;
+    return {StatementOutcome::kEnded};
   }
-  int w = ReadStatementWord(in.source, in.out, word, kWordCapacity);
-  if (w == -1) {
+  StatementWord w = ReadStatementWord(in.source, in.out, word, kWordCapacity);
+  if (w == StatementWord::kEnd) {
     if (AtEndMark(in.source)) in.stop.cause = StopCause::kEndMark;
-    return -1;
+    return {StatementOutcome::kEnded};
   }
   ResetArguments(args);
-  if (w == 1) return EvaluateAndWrite(in, StartStatementText(in.text, word, false)) ? -2 : -4;
-  if (word[0] == ':') return DefineLabel(in.source, in.out, labels, in.stop, word);
+  if (w == StatementWord::kExpression) {
+    EvaluateAndWrite(in, StartStatementText(in.text, word, false));
+    return {StatementOutcome::kDealtWith};
+  }
+  if (word[0] == ':') return {DefineLabel(in.source, in.out, labels, in.stop, word)};
   int row = FindCommand(word);
   if (row >= 0) {
     ArgumentRecord& keyword = args.records[0];
@@ -101,14 +104,14 @@ int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& label
     std::memcpy(keyword.text.data(), word, std::strlen(word) + 1);
     args.cursor = 1;
     if (CommandAt(row).code == kSplineCode) row = ResolveSpline(in.source, row, word);
-    return row;
+    return {StatementOutcome::kCommand, row};
   }
-  if (const DirectiveEntry* directive = FindDirective(word)) return directive->handler(in, word);
+  if (const DirectiveEntry* directive = FindDirective(word)) return {directive->handler(in, word)};
   size_t length = StartStatementText(in.text, word, true);
   // A word alone that names no variable (EXIT misspelt) reads as an undeclared variable's 0.
   if (EvaluateAndWrite(in, length) && OnlyBlanksFrom(in.text.data() + length) &&
-      FindSymbol(*in.eval.symbols, word) < 0) {
+      FindSymbol(*in.eval.symbols, word) == kSymbolNotFound) {
     MarkReview(in.out, ReviewKind::kWarning, kUnknownStatementAdvice);
   }
-  return -2;
+  return {StatementOutcome::kDealtWith};
 }

@@ -22,10 +22,16 @@ constexpr char kUnknownStatementAdvice[] =
     "not a command of the old dialect, nor an expression it reads: copied as it was; check its "
     "spelling";
 
-// A CommandTable row (0 or more), with the keyword in record 0 of `args` and the cursor on record
-// 1; -1 when the source has ended, the user interrupted or a handler gave up (the cause in
-// `in.stop`, none when the text simply ended); any other negative value when the statement has
-// been dealt with (an unknown statement then marked on `in.out` with kUnknownStatementAdvice).
-// Labels go into `labels`.
-int ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& labels,
-                      const volatile std::sig_atomic_t* interrupt);
+// What the classifier made of a statement: a command, with its CommandTable row, the keyword in
+// record 0 of the ArgumentStack and the cursor on record 1; a statement dealt with; or the end of
+// the file's conversion, when the source has ended, the user interrupted or a handler gave up
+// (the cause in `in.stop`, none when the text simply ended). An unknown statement that is dealt
+// with is marked on `in.out` with kUnknownStatementAdvice.
+struct Classified {
+  StatementOutcome outcome = StatementOutcome::kDealtWith;
+  int row = -1;  // kCommand: the command's row
+};
+
+// Reads and classifies the next statement. Labels go into `labels`.
+Classified ClassifyStatement(StatementInput& in, ArgumentStack& args, LabelTable& labels,
+                             const volatile std::sig_atomic_t* interrupt);

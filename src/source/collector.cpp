@@ -418,16 +418,16 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
     ArgClass kind_class = ClassOf(slot);
     bool optional = (slot & kKindOptional) != 0;
     bool repeating = (slot & kKindRepeats) != 0;
-    if (args.kind_cursor < 0 || args.kind_cursor >= kArgumentKindCapacity) return -1;
-    if (args.cursor < 1 || args.cursor >= kArgumentRecordCapacity) return -1;
+    if (args.kind_cursor < 0 || args.kind_cursor >= kArgumentKindCapacity) return kNotCollected;
+    if (args.cursor < 1 || args.cursor >= kArgumentRecordCapacity) return kNotCollected;
     ArgKind& kind = args.kinds[args.kind_cursor];
     bool empty = true;
     if (reading) {
       kind_class = GatherArgument(co, kind_class);
-      if (co.arg.failed) return -1;
+      if (co.arg.failed) return kNotCollected;
       MarkRecordFilled(args, args.cursor);
       Stored stored = StoreArgument(co, args, eval, kind_class, args.cursor);
-      if (stored == Stored::kFailed) return -1;
+      if (stored == Stored::kFailed) return kNotCollected;
       empty = stored == Stored::kEmpty;
       if (co.arg.end != ArgumentEnd::kComma || (i == slot_count - 1 && !repeating)) {
         past_last = co.arg.end == ArgumentEnd::kComma;
@@ -435,17 +435,17 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
       }
       if (!empty) {
         kind = kind_class;
-        if (!NextRecord(args)) return -1;
+        if (!NextRecord(args)) return kNotCollected;
       } else if (repeating && !reading) {
         break;  // the empty record stays under the cursor
       } else if (!NextRecord(args)) {
-        return -1;
+        return kNotCollected;
       }
     } else if (repeating) {
       break;
     }
     if (empty) {
-      if (!optional) return -1;
+      if (!optional) return kNotCollected;
       kind = static_cast<ArgKind>(kind_class | kKindOptional);
     }
     ++count;
@@ -454,9 +454,9 @@ int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& t
       // The slots left receive nothing: each is noted as omitted, up to a repeating one.
       for (int k = i + 1; k < slot_count; ++k) {
         ArgKind rest = signature[k];
-        if (args.kind_cursor >= kArgumentKindCapacity) return -1;
+        if (args.kind_cursor >= kArgumentKindCapacity) return kNotCollected;
         if ((rest & kKindRepeats) != 0) break;
-        if ((rest & kKindOptional) == 0) return -1;
+        if ((rest & kKindOptional) == 0) return kNotCollected;
         args.kinds[args.kind_cursor++] = static_cast<ArgKind>(ClassOf(rest) | kKindOptional);
         ++count;
       }

@@ -8,9 +8,13 @@
 struct Evaluator;
 struct SourceReader;
 
+// CollectArguments' answer for a statement whose arguments cannot be collected.
+constexpr int kNotCollected = -1;
+
 // Reads the arguments from `source`, gathering each in `text`, and evaluates the numeric ones with
-// `eval`. The number of argument slots processed, or -1 when the arguments cannot be collected
-// (`text` then holds the text of the last argument read, and the rest of the line is left unread).
+// `eval`. The number of argument slots processed, or kNotCollected when the arguments cannot be
+// collected (`text` then holds the text of the last argument read, and the rest of the line is
+// left unread).
 // Expects the ArgumentStack cursor on record 1, as the classifier leaves it; `signature` holds
 // `slot_count` kind bytes (it may be null for none).
 int CollectArguments(SourceReader& source, ArgumentStack& args, StatementText& text,

@@ -136,19 +136,19 @@ bool DeclareVariable(SymbolTable& symbols, const char* name, int type, int count
 
 // The text ends right after the keyword: the keyword is kept as it was read, and the conversion
 // ends there like at any end of the text.
-int EndOfText(StatementInput& in, const char* word) {
+StatementOutcome EndOfText(StatementInput& in, const char* word) {
   WriteText(in.out, word);
-  return -1;
+  return StatementOutcome::kEnded;
 }
 
 // Ends the conversion for a declaration that could not be read; the stop keeps the declaration
 // as its first line stands in the source.
-int Fail(StatementInput& in, DeclarationFault fault) {
+StatementOutcome Fail(StatementInput& in, DeclarationFault fault) {
   in.stop.cause = StopCause::kDeclaration;
   in.stop.fault = fault;
   const std::string_view data = in.source.data;
   KeepWrittenStatement(in.stop, data.substr(std::min(in.source.word_start, data.size())));
-  return -1;
+  return StatementOutcome::kEnded;
 }
 
 // The fault of a declarator followed by other text at `rest`: an initial value, or anything else.
@@ -197,8 +197,8 @@ bool IsLineMarkerWord(const char* p) {
 }
 
 // The initial values "{ v, v, ... }" of an ARRAY, over as many lines as needed, each line written
-// as read. -4 when the closing brace has been read, -1 on a malformed block.
-int ReadInitialValues(StatementInput& in, int type) {
+// as read, up to the closing brace; a malformed block ends the conversion.
+StatementOutcome ReadInitialValues(StatementInput& in, int type) {
   const SymbolTable& symbols = *in.eval.symbols;
   unsigned char* at = CurrentDataStart(symbols);
   // Only the elements take values: a STRING's terminator lies behind its last character.
@@ -235,7 +235,7 @@ int ReadInitialValues(StatementInput& in, int type) {
       if (!comma) break;
       p = comma + 1;
     }
-    if (close) return -4;
+    if (close) return StatementOutcome::kDealtWith;
   }
 }
 
@@ -298,7 +298,7 @@ int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expect
     p += 1;
   } else if (!IsAsciiLetter(p[0])) {
     if (p[0] == '\0') why = DeclarationFault::kNoDeclarator;
-    return -1;
+    return kBadDeclarator;
   }
   while (IsAsciiLetter(*p) || IsAsciiDigit(*p) || *p == '_') ++p;
   char* name_end = p;
@@ -306,23 +306,23 @@ int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expect
   int count = 0;
   why = DeclarationFault::kMalformedDimension;
   while (*p) {
-    if (*p != '[') return -1;
+    if (*p != '[') return kBadDeclarator;
     if (count >= max_count) {
       why = DeclarationFault::kTooManyDimensions;
-      return -1;
+      return kBadDeclarator;
     }
     p = SkipBlanks(p + 1);
-    if (*p == ']') return -1;
+    if (*p == ']') return kBadDeclarator;
     StatementText text;
     size_t length = 0;
     for (; *p && *p != ']'; ++p) {
       if (!IsAsciiBlank(*p) && length + 1 < text.size()) text[length++] = *p;
     }
-    if (*p != ']') return -1;
+    if (*p != ']') return kBadDeclarator;
     text[length] = '\0';
     if (!DimensionValue(eval, text.data(), dimensions[count++])) {
       why = DeclarationFault::kDimensionRejected;
-      return -1;
+      return kBadDeclarator;
     }
     p = SkipBlanks(p + 1);
   }
@@ -331,12 +331,12 @@ int ParseDeclarator(Evaluator& eval, char* declarator, bool at_names, int expect
   declarator[name_length] = '\0';
   if (expected_type != 0 && SymbolTypeOf(*eval.symbols, declarator, nullptr) != expected_type) {
     why = DeclarationFault::kOtherType;
-    return -1;
+    return kBadDeclarator;
   }
   return count;
 }
 
-int HandleTypeDecl(StatementInput& in, const char* word) {
+StatementOutcome HandleTypeDecl(StatementInput& in, const char* word) {
   StatementText text;
   int type = 0;
   int max_count = kMaxDimensions;
@@ -381,7 +381,7 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
     int32_t dimensions[kMaxDimensions] = {};
     DeclarationFault fault;
     int count = ParseDeclarator(in.eval, declarator.text, false, 0, max_count, dimensions, &fault);
-    if (count < 0) return Fail(in, fault);
+    if (count == kBadDeclarator) return Fail(in, fault);
     if (type != 0 && !DeclareVariable(symbols, declarator.text, type, count, dimensions, fault)) {
       return Fail(in, fault);
     }
@@ -389,10 +389,10 @@ int HandleTypeDecl(StatementInput& in, const char* word) {
   }
   if (declarator.error) return Fail(in, UnreadableFault(declarator));
   if (counted == 0) return Fail(in, DeclarationFault::kNoDeclarator);
-  return -2;
+  return StatementOutcome::kDealtWith;
 }
 
-int HandleArrayDecl(StatementInput& in, const char* word) {
+StatementOutcome HandleArrayDecl(StatementInput& in, const char* word) {
   SkipSourceBlanks(in.source);
   char* text = in.text.data();
   int length = 0;
@@ -416,7 +416,7 @@ int HandleArrayDecl(StatementInput& in, const char* word) {
   int32_t dimensions[kMaxDimensions] = {};
   DeclarationFault fault;
   int count = ParseDeclarator(in.eval, text, false, 0, kMaxDimensions, dimensions, &fault);
-  if (count < 0) return Fail(in, fault);
+  if (count == kBadDeclarator) return Fail(in, fault);
   if (count == 0) return Fail(in, DeclarationFault::kArrayWithoutDimensions);
   SymbolTable& symbols = *in.eval.symbols;
   if (!Define(symbols, text, kTypeImplied, count, dimensions, fault)) return Fail(in, fault);
@@ -424,7 +424,7 @@ int HandleArrayDecl(StatementInput& in, const char* word) {
   if (type == kTypeSlist) return Fail(in, DeclarationFault::kArrayOfSlist);
   if (!initial_values) {
     WriteText(in.out, kLineEnd);
-    return -4;
+    return StatementOutcome::kDealtWith;
   }
   return ReadInitialValues(in, type);
 }

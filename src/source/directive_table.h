@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-struct StatementInput;
+#include "source/statement_input.h"
 
-// Takes the word as read; returns what the classifier passes on.
-using DirectiveHandler = int (*)(StatementInput& in, const char* word);
+// Takes the word as read; the statement is dealt with, or the file's conversion ends.
+using DirectiveHandler = StatementOutcome (*)(StatementInput& in, const char* word);
 
 struct DirectiveEntry {
   const char* keyword;  // at most 11 characters

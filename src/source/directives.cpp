@@ -19,65 +19,66 @@ bool LabelDefined(const LabelTable& labels, const char* name) {
   return false;
 }
 
-// The keyword and the rest of its line as read; -1 when the source ends before the line end.
-int WriteRemark(SourceReader& source, Writer& out, const char* word) {
+// The keyword and the rest of its line as read; the conversion ends when the source ends before
+// the line end.
+StatementOutcome WriteRemark(SourceReader& source, Writer& out, const char* word) {
   Write<kKeywordWrittenBack>(out, word);
   for (;;) {
     int c = GetSourceChar(source);
-    if (c == -1) return -1;
+    if (c == -1) return StatementOutcome::kEnded;
     if (c == '\n') break;
     WriteSourceChar(out, c);
   }
   WriteText(out, kLineEnd);
-  return -4;
+  return StatementOutcome::kDealtWith;
 }
 
 }  // namespace
 
-int HandleRem(StatementInput& in, const char* word) {
+StatementOutcome HandleRem(StatementInput& in, const char* word) {
   return WriteRemark(in.source, in.out, word);
 }
 
-int HandleOnGoto(StatementInput& in, const char* word) {
+StatementOutcome HandleOnGoto(StatementInput& in, const char* word) {
   char* text = in.text.data();
   int length = ReadSourceLineCrlf(in.source, text, kOnTextLength);
   if (length == 0) {
     WriteText(in.out, word);  // the text ends after the keyword: it is kept as it was read
-    return -1;
+    return StatementOutcome::kEnded;
   }
   if (FindNoCase(text, " GOTO") < 0 && FindNoCase(text, "\tGOTO") < 0) {
     in.stop.cause = StopCause::kOnWithoutGoto;
-    return -1;
+    return StatementOutcome::kEnded;
   }
   Write<kKeywordWrittenBack>(in.out, word);
   WriteText(in.out, std::string_view(text, static_cast<size_t>(length)));  // as read, bytes 0 too
-  return -4;
+  return StatementOutcome::kDealtWith;
 }
 
-int HandleLineMarker(StatementInput& in, const char*) {
+StatementOutcome HandleLineMarker(StatementInput& in, const char*) {
   char marker[kLineMarkerLength + 1];
   ReadSourceLine(in.source, marker, kLineMarkerLength);
-  return -2;
+  return StatementOutcome::kDealtWith;
 }
 
-int DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, Stop& stop,
-                const char* word) {
+StatementOutcome DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, Stop& stop,
+                             const char* word) {
   char name[kLabelNameCapacity] = {};
   std::memcpy(name, word + 1, strnlen(word + 1, kLabelNameLength));
-  WriteRemark(source, out, word);
-  if (name[0] == '\0') return -3;
+  WriteRemark(source, out, word);  // a source that ends here ends at the next statement
+  if (name[0] == '\0') return StatementOutcome::kDealtWith;
   if (LabelDefined(labels, name)) {
     stop.cause = StopCause::kLabelTwice;
     std::memcpy(stop.label.data(), name, sizeof name);
-    return -1;
+    return StatementOutcome::kEnded;
   }
   if (labels.count >= kLabelCapacity) {
     stop.cause = StopCause::kLabelTableFull;
-    return -1;
+    return StatementOutcome::kEnded;
   }
   std::memcpy(labels.names[labels.count].data(), name, sizeof name);
   ++labels.count;
-  return -4;
+  return StatementOutcome::kDealtWith;
 }
 
 int FindNoCase(const char* text, const char* pattern) {

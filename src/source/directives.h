@@ -1,22 +1,21 @@
 // The directives REM, ON ... GOTO and #LINE, and label definitions. Each handler takes the word as
-// read and returns what the classifier passes on: -1 ends the conversion of the file (with the
-// cause in `stop`, unless the text simply ended), any other negative value means the statement has
-// been dealt with.
+// read and tells whether the statement has been dealt with or the file's conversion ends (with
+// the cause in `stop`, unless the text simply ended).
 #pragma once
 
 #include "source/labels.h"
 #include "source/statement_input.h"
 
-int HandleRem(StatementInput& in, const char* word);
-int HandleOnGoto(StatementInput& in, const char* word);
-int HandleLineMarker(StatementInput& in, const char* word);
+StatementOutcome HandleRem(StatementInput& in, const char* word);
+StatementOutcome HandleOnGoto(StatementInput& in, const char* word);
+StatementOutcome HandleLineMarker(StatementInput& in, const char* word);
 
 // A label ":NAME", written back like a remark (so a label alone on its line gets a blank after it:
 // deliberate, converted files have it); `word` begins with the colon. A name defined twice
 // (alike in its first 12 characters, letter case ignored) or one past the table's capacity ends
 // the file, with its cause in `stop`.
-int DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, Stop& stop,
-                const char* word);
+StatementOutcome DefineLabel(SourceReader& source, Writer& out, LabelTable& labels, Stop& stop,
+                             const char* word);
 
 // Index of the first place where `pattern` occurs in `text`, letter case ignored; -1 when it does
 // not occur or the text is empty.

@@ -163,7 +163,7 @@ int ReadSourceLineCrlf(SourceReader& source, char* buffer, int n) {
   return ReadLineWith(source, buffer, n, false);
 }
 
-int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity) {
+StatementWord ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity) {
   // The white space in front of the word is copied to the output in runs.
   char blanks[64];
   size_t held = 0;
@@ -177,7 +177,7 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
     c = GetSourceChar(source);
   }
   WriteText(out, std::string_view(blanks, held));
-  if (c == -1) return -1;
+  if (c == -1) return StatementWord::kEnd;
   source.word_start = UnreadPosition(source) - 1;
   // The statement's source line is only looked for when the writer maps lines.
   StartStatement(out, out.maps_lines ? LineAt(source, source.word_start) : 0);
@@ -185,7 +185,7 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
   buffer[used++] = static_cast<char>(c);
   if (!IsAsciiLetter(c) && c != '#' && c != ':') {
     buffer[used] = '\0';
-    return 1;
+    return StatementWord::kExpression;
   }
   bool identifier = c != ':';
   bool full = false;
@@ -202,28 +202,28 @@ int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capac
     buffer[used++] = static_cast<char>(c);
     if (identifier && !IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_') {
       buffer[used] = '\0';
-      return 1;
+      return StatementWord::kExpression;
     }
   }
   buffer[used] = '\0';
-  if (full) return identifier ? 1 : 0;
+  if (full) return identifier ? StatementWord::kExpression : StatementWord::kWord;
   if (c == '\n') {
     UngetSourceChar(source, c);
-    return 0;
+    return StatementWord::kWord;
   }
-  if (c == -1) return 0;
+  if (c == -1) return StatementWord::kWord;
   int d = GetSourceChar(source);
   while (d == ' ' || d == '\t') d = GetSourceChar(source);
-  if (d == -1) return 0;
+  if (d == -1) return StatementWord::kWord;
   UngetSourceChar(source, d);
   if (d == '[' || d == '=') {
     if (used + 1 < capacity) {
       buffer[used++] = ' ';
       buffer[used] = '\0';
     }
-    return 1;
+    return StatementWord::kExpression;
   }
-  return 0;
+  return StatementWord::kWord;
 }
 
 void ReadSourceToken(SourceReader& source, char* buffer, int capacity) {

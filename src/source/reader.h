@@ -68,11 +68,17 @@ int ReadSourceLine(SourceReader& source, char* buffer, int n);
 // between it and the line end (a CR LF reads as one line feed, which this reader does not join).
 int ReadSourceLineCrlf(SourceReader& source, char* buffer, int n);
 
+// What a statement's first word turned out to be.
+enum class StatementWord {
+  kEnd,         // none: the source has ended
+  kWord,        // a clean word: a keyword, a label or a name that may be one
+  kExpression,  // the start of an expression or other statement that is no keyword
+};
+
 // Reads a statement's first word into `buffer` (at least 2 bytes), copying the white space in front
 // of it to `out`; notes where the word begins (`word_start`) and starts the statement's output
-// there (StartStatement). -1: the source has ended; 0: a clean word; 1: an expression or other
-// non-keyword statement.
-int ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity);
+// there (StartStatement).
+StatementWord ReadStatementWord(SourceReader& source, Writer& out, char* buffer, int capacity);
 // Skips white space and stores the next token (`buffer` holds at least 1 byte); at the end the
 // buffer is left as it was.
 void ReadSourceToken(SourceReader& source, char* buffer, int capacity);

@@ -18,12 +18,12 @@ class ChooserTest : public ScratchDir {
     Put("sub/inner.tvs", "");
   }
   // Answers the chooser with `answers` and returns its result.
-  int Choose(const std::string& answers) {
+  bool Choose(const std::string& answers) {
     std::FILE* in = std::tmpfile();
     std::fputs(answers.c_str(), in);
     std::rewind(in);
     std::FILE* out = std::tmpfile();
-    int result = ChooseSources(dir_, in, out, chosen_);
+    bool result = ChooseSources(dir_, in, out, chosen_);
     shown_ = StreamText(out);
     std::fclose(in);
     std::fclose(out);
@@ -36,7 +36,7 @@ class ChooserTest : public ScratchDir {
 }  // namespace
 
 TEST_F(ChooserTest, ListsSourcesNumberedAndTakesThemInTheOrderPicked) {
-  ASSERT_EQ(Choose("4 1-2\n"), 0);
+  ASSERT_TRUE(Choose("4 1-2\n"));
   EXPECT_NE(shown_.find("   1  a.tvp\n   2  b.tvs\n   3  c.TVS\n   4  d.tvs\n"), std::string::npos);
   EXPECT_EQ(shown_.find("notes.txt"), std::string::npos);
   EXPECT_EQ(shown_.find("_conv"), std::string::npos);  // the outputs of earlier runs
@@ -44,23 +44,23 @@ TEST_F(ChooserTest, ListsSourcesNumberedAndTakesThemInTheOrderPicked) {
 }
 
 TEST_F(ChooserTest, AllAndTypedPaths) {
-  ASSERT_EQ(Choose("all\n"), 0);
+  ASSERT_TRUE(Choose("all\n"));
   EXPECT_EQ(chosen_.size(), 4u);
-  ASSERT_EQ(Choose("other.tvs /abs/x.tvs\n"), 0);
+  ASSERT_TRUE(Choose("other.tvs /abs/x.tvs\n"));
   EXPECT_EQ(chosen_, (std::vector<std::string>{Path("other.tvs"), "/abs/x.tvs"}));
 }
 
 TEST_F(ChooserTest, ADirectoryIsListedInstead) {
-  ASSERT_EQ(Choose("sub\n1\n"), 0);
+  ASSERT_TRUE(Choose("sub\n1\n"));
   EXPECT_NE(shown_.find("   1  inner.tvs\n"), std::string::npos);
   EXPECT_EQ(chosen_, (std::vector<std::string>{Path("sub/inner.tvs")}));
 }
 
 TEST_F(ChooserTest, EmptyAnswerOrEndOfInputCancels) {
-  EXPECT_EQ(Choose("\n"), -1);
+  EXPECT_FALSE(Choose("\n"));
   EXPECT_TRUE(chosen_.empty());
-  EXPECT_EQ(Choose(""), -1);
-  EXPECT_EQ(Choose("9\n"), -1);  // asked again, then the input ends
+  EXPECT_FALSE(Choose(""));
+  EXPECT_FALSE(Choose("9\n"));  // asked again, then the input ends
   EXPECT_NE(shown_.find("There is no file numbered 9."), std::string::npos);
   EXPECT_TRUE(chosen_.empty());
 }

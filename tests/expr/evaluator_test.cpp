@@ -281,7 +281,7 @@ TEST_F(ExprCases, TakesTwentyThreeDeclaratorsInOneDeclaration) {
   // The 24th is refused before any of them is defined.
   Outcome over = Evaluate(declaration("w", 24));
   EXPECT_EQ(over.messages, std::vector<std::string>{"Too many functions or arguments"});
-  EXPECT_EQ(FindSymbol(symbols, "w1"), -1);
+  EXPECT_EQ(FindSymbol(symbols, "w1"), kSymbolNotFound);
 }
 
 TEST_F(ExprCases, ReportsLongNamesInFullAndSystemVariablesCut) {

@@ -24,7 +24,7 @@ TEST_F(SymbolTableTest, AFullTableRefusesUntilARecordIsDeleted) {
   EXPECT_EQ(StoreString(table, "$new", -1, 5), kDefineTableFull);
   EXPECT_EQ(StoreString(table, "$$new", 2, 5), kDefineTableFull);
   EXPECT_EQ(DefineVariable(table, "v500", 0, kDeleteVariable, nullptr), 0);
-  EXPECT_EQ(FindSymbol(table, "v500"), -1);
+  EXPECT_EQ(FindSymbol(table, "v500"), kSymbolNotFound);
   EXPECT_EQ(Define("extra", kTypeDouble, {4}), 0);
   EXPECT_EQ(FindSymbol(table, "extra"), 500);
   EXPECT_EQ(Define("more", kTypeInt, {}), kDefineTableFull);
@@ -101,9 +101,9 @@ TEST_F(SymbolTableTest, NamesCompareOnTheir255SignificantCharacters) {
   std::string other = name.substr(0, 255) + "different";
   EXPECT_EQ(FindSymbol(table, other.c_str()), 0);
   EXPECT_EQ(std::strlen(table.records[0].name), 255u);
-  EXPECT_EQ(FindSymbol(table, name.substr(0, 254).c_str()), -1);
-  EXPECT_EQ(FindSymbol(table, "@a"), -1);
-  EXPECT_EQ(FindSymbol(table, ""), -1);  // free records have empty names
+  EXPECT_EQ(FindSymbol(table, name.substr(0, 254).c_str()), kSymbolNotFound);
+  EXPECT_EQ(FindSymbol(table, "@a"), kSymbolNotFound);
+  EXPECT_EQ(FindSymbol(table, ""), kSymbolNotFound);  // free records have empty names
 }
 
 // The record a name finds is the one a search of the records in their order finds, whatever
@@ -190,7 +190,7 @@ TEST_F(SymbolTableTest, ScalarsConvertOnStoreAndLoad) {
 TEST_F(SymbolTableTest, UndeclaredNamesLeaveTheRegisterAlone) {
   table.current_value.value = 42;
   int count = 7;
-  EXPECT_EQ(LoadVariable(table, "nothing", &count), -1);
+  EXPECT_EQ(LoadVariable(table, "nothing", &count), kSymbolNotFound);
   EXPECT_EQ(LoadCode("nothing", {1}), -1);
   EXPECT_EQ(table.current_value.value, 42);
   EXPECT_EQ(count, 7);
@@ -278,7 +278,7 @@ TEST_F(SymbolTableTest, AbsurdBuffersFindNoMemory) {
   }
   EXPECT_EQ(Define("$$l", kTypeSlist, {INT32_MAX, INT32_MAX}), kDefineBadDimensions);
   EXPECT_EQ(Define("$s", kTypeString, {INT32_MAX}), kDefineBadDimensions);
-  EXPECT_EQ(FindSymbol(table, "b"), -1);
+  EXPECT_EQ(FindSymbol(table, "b"), kSymbolNotFound);
   EXPECT_EQ(Element("a", {1}), 7);  // the old buffer stays
   EXPECT_EQ(Define("zero", kTypeDouble, {0, INT32_MAX}), 0);
   EXPECT_EQ(LoadCode("zero", {0, 0}), -2);
@@ -287,7 +287,7 @@ TEST_F(SymbolTableTest, AbsurdBuffersFindNoMemory) {
 TEST_F(SymbolTableTest, APoolWithoutMemoryRefusesBuffersButNotScalars) {
   table.vbuf = PoolCreate(pools, "empty", 0);
   EXPECT_EQ(Define("a", kTypeInt, {3}), kDefineBadDimensions);
-  EXPECT_EQ(FindSymbol(table, "a"), -1);
+  EXPECT_EQ(FindSymbol(table, "a"), kSymbolNotFound);
   EXPECT_EQ(Define("s", kTypeInt, {}), 0);
   EXPECT_EQ(FindSymbol(table, "s"), 0);
 }
@@ -377,25 +377,25 @@ TEST_F(SymbolTableTest, StoreStringRefusals) {
   ASSERT_EQ(Define("n", kTypeInt, {}), 0);
   ASSERT_EQ(Define("arr", kTypeInt, {4}), 0);
   // The type is checked before the size.
-  EXPECT_EQ(StoreString(table, "$s", INT32_MAX, 3), -1);  // a STRING takes no entry number
-  EXPECT_EQ(StoreString(table, "n", -1, INT32_MIN), -1);
-  EXPECT_EQ(StoreString(table, "x", -1, 300 << 20), -1);  // a plain name is no STRING
+  EXPECT_EQ(StoreString(table, "$s", INT32_MAX, 3), kNotAText);  // a STRING takes no entry number
+  EXPECT_EQ(StoreString(table, "n", -1, INT32_MIN), kNotAText);
+  EXPECT_EQ(StoreString(table, "x", -1, 300 << 20), kNotAText);  // a plain name is no STRING
   EXPECT_EQ(StoreString(table, "$s", -1, 300 << 20), kDefineBadDimensions);
   struct Case {
     const char* name;
     int k;
     int expected;
   };
-  for (Case c :
-       {Case{"$s", 0, -1}, Case{"$$l", -1, -1}, Case{"n", -1, -1}, Case{"arr", 0, -1},
-        Case{"@sys", -1, -1}, Case{"x", -1, -1}, Case{"$new", 2, -1}, Case{"$$new", -1, -1},
-        Case{"$$l", -2, kBadSubscript}, Case{"$$l", INT32_MIN, kBadSubscript},
-        Case{"$$l", INT32_MAX, kDefineBadDimensions}, Case{"$s", -1, 0}}) {
+  for (Case c : {Case{"$s", 0, kNotAText}, Case{"$$l", -1, kNotAText}, Case{"n", -1, kNotAText},
+                 Case{"arr", 0, kNotAText}, Case{"@sys", -1, kNotAText}, Case{"x", -1, kNotAText},
+                 Case{"$new", 2, kNotAText}, Case{"$$new", -1, kNotAText},
+                 Case{"$$l", -2, kBadSubscript}, Case{"$$l", INT32_MIN, kBadSubscript},
+                 Case{"$$l", INT32_MAX, kDefineBadDimensions}, Case{"$s", -1, 0}}) {
     EXPECT_EQ(StoreString(table, c.name, c.k, 3), c.expected) << c.name << " " << c.k;
   }
   EXPECT_EQ(StoreString(table, "$s", -1, INT32_MIN), kDefineBadDimensions);
   EXPECT_EQ(StoreString(table, "$t", -1, 300 << 20), kDefineBadDimensions);
-  EXPECT_EQ(FindSymbol(table, "$new"), -1);
+  EXPECT_EQ(FindSymbol(table, "$new"), kSymbolNotFound);
 }
 
 TEST_F(SymbolTableTest, StringListEntriesGrowMoveAndShrink) {

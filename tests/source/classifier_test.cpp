@@ -15,11 +15,17 @@
 
 namespace {
 
-struct Classified : MemorySource {
+struct Source : MemorySource {
   using MemorySource::MemorySource;
-  int Classify() {
+  Classified Classify() {
     StatementInput in = Input();
     return ClassifyStatement(in, file->args, file->labels, file->interrupt);
+  }
+  StatementOutcome Outcome() { return Classify().outcome; }
+  // The row of the command the next statement is, -1 when it is none.
+  int Row() {
+    Classified statement = Classify();
+    return statement.outcome == StatementOutcome::kCommand ? statement.row : -1;
   }
   std::string Keyword() const { return file->args.records[0].text.data(); }
 };
@@ -43,9 +49,8 @@ TEST(Classifier, ExpressionStatementsAreWrittenBackAsRead) {
       {"#PRAGMA x\nN", "#PRAGMA x\n"},
   };
   for (const Case& c : cases) {
-    Classified s(c.source);
-    int result = s.Classify();
-    EXPECT_TRUE(result == -2 || result == -4) << c.source;
+    Source s(c.source);
+    EXPECT_EQ(s.Outcome(), StatementOutcome::kDealtWith) << c.source;
     EXPECT_EQ(s.out.buffer, c.written) << c.source;
     EXPECT_EQ(s.Rest(), "N") << c.source;
   }
@@ -57,9 +62,8 @@ TEST(Classifier, WordLongerThanItsBufferIsCopiedWhole) {
   const std::string long_word = "GET" + std::string(124, 'O') + "ENTMSETATTR";
   for (const std::string& line :
        {long_word + " 1, 2, 3.5\n", long_word + "[1] = 2\n", long_word + " = 1\n"}) {
-    Classified s(line + "N");
-    int result = s.Classify();
-    EXPECT_TRUE(result == -2 || result == -4) << line;
+    Source s(line + "N");
+    EXPECT_EQ(s.Outcome(), StatementOutcome::kDealtWith) << line;
     EXPECT_EQ(s.out.buffer, line);
     EXPECT_EQ(s.Rest(), "N") << line;
   }
@@ -68,17 +72,16 @@ TEST(Classifier, WordLongerThanItsBufferIsCopiedWhole) {
 TEST(Classifier, VerdictDecidesOnlyTheLastLineEnd) {
   struct Case {
     const char* source;
-    int result;
     const char* written;
   } cases[] = {
-      {"12", -2, "12"},
-      {"X = 1", -2, "X = 1"},
-      {"1+\n", -4, "1+\n"},
-      {"1+", -4, "1+\n"},
+      {"12", "12"},  // accepted: as read
+      {"X = 1", "X = 1"},
+      {"1+\n", "1+\n"},  // rejected: with one line end
+      {"1+", "1+\n"},
   };
   for (const Case& c : cases) {
-    Classified s(c.source);
-    EXPECT_EQ(s.Classify(), c.result) << c.source;
+    Source s(c.source);
+    EXPECT_EQ(s.Outcome(), StatementOutcome::kDealtWith) << c.source;
     EXPECT_EQ(s.out.buffer, c.written) << c.source;
   }
 }
@@ -88,7 +91,7 @@ TEST(Classifier, VerdictDecidesOnlyTheLastLineEnd) {
 TEST(Classifier, BytesAfterAByte0AreWrittenBack) {
   using namespace std::string_literals;
   for (const std::string& line : {"x = 1\0 tail\n"s, "x = (1\0 tail\n"s, "FOO(\0 tail\n"s}) {
-    Classified s(line + "N");
+    Source s(line + "N");
     s.Classify();
     EXPECT_EQ(s.out.buffer, line);
     EXPECT_EQ(s.Rest(), "N");
@@ -96,9 +99,9 @@ TEST(Classifier, BytesAfterAByte0AreWrittenBack) {
 }
 
 TEST(Classifier, AssignmentsServeTheStatementsThatFollow) {
-  Classified s("n = 3\nINT t[n]\n");
-  EXPECT_EQ(s.Classify(), -2);
-  EXPECT_EQ(s.Classify(), -2);
+  Source s("n = 3\nINT t[n]\n");
+  EXPECT_EQ(s.Outcome(), StatementOutcome::kDealtWith);
+  EXPECT_EQ(s.Outcome(), StatementOutcome::kDealtWith);
   int count = 0;
   EXPECT_EQ(LoadVariable(s.file->symbols, "t", &count), 1);
   EXPECT_EQ(count, 3);
@@ -107,15 +110,15 @@ TEST(Classifier, AssignmentsServeTheStatementsThatFollow) {
 
 TEST(Classifier, LongStatementEndsAfter3900Characters) {
   std::string line = "1" + std::string(3999, '+') + "\n";
-  Classified s(line);
-  EXPECT_EQ(s.Classify(), -4);
+  Source s(line);
+  EXPECT_EQ(s.Outcome(), StatementOutcome::kDealtWith);
   EXPECT_TRUE(s.out.buffer == line.substr(0, 3900) + "\n") << s.out.buffer.size();
   EXPECT_TRUE(s.Rest() == line.substr(3900));
 }
 
 TEST(Classifier, CommandKeywordInAnyCase) {
-  Classified s("   circle 0,0,0,5\n");
-  int row = s.Classify();
+  Source s("   circle 0,0,0,5\n");
+  int row = s.Row();
   ASSERT_GE(row, 0);
   EXPECT_STREQ(CommandAt(row).keyword, "CIRCLE");
   EXPECT_EQ(s.Keyword(), "circle");
@@ -136,14 +139,14 @@ TEST(Classifier, PreparesAFreshArgumentState) {
       "SET many, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20\n",
   };
   for (const std::string& first : earlier) {
-    Classified s(first + "EXIT\n");
-    int row = s.Classify();
+    Source s(first + "EXIT\n");
+    int row = s.Row();
     ASSERT_GE(row, 0) << first;
     const CommandEntry& entry = CommandAt(row);
     CollectArguments(s.file->source, s.file->args, s.file->statement_text, s.file->eval,
                      entry.slot_count, entry.signature);
     SeekSource(s.file->source, static_cast<long>(first.size()));
-    ASSERT_GE(s.Classify(), 0) << first;
+    ASSERT_GE(s.Row(), 0) << first;
     EXPECT_EQ(s.Keyword(), "EXIT");
     EXPECT_EQ(s.file->args.cursor, 1);
     EXPECT_EQ(s.file->args.kind_cursor, 0);
@@ -175,8 +178,8 @@ TEST(Classifier, SplineLooksAheadForSpline3) {
       {"SPLINE", "SPLINE", ""},
   };
   for (const Case& c : cases) {
-    Classified s(c.source);
-    int row = s.Classify();
+    Source s(c.source);
+    int row = s.Row();
     ASSERT_GE(row, 0) << c.source;
     EXPECT_STREQ(CommandAt(row).keyword, c.keyword) << c.source;
     EXPECT_EQ(s.Keyword(), std::string(c.source).substr(0, 6)) << c.source;
@@ -185,14 +188,14 @@ TEST(Classifier, SplineLooksAheadForSpline3) {
 }
 
 TEST(Classifier, EndOfSourceAndEscape) {
-  Classified empty("  \n");
-  EXPECT_EQ(empty.Classify(), -1);
+  Source empty("  \n");
+  EXPECT_EQ(empty.Outcome(), StatementOutcome::kEnded);
   EXPECT_EQ(empty.out.buffer, "  \n");
 
-  Classified stopped("  X = 1\n");
+  Source stopped("  X = 1\n");
   volatile std::sig_atomic_t pressed = 1;
   stopped.file->interrupt = &pressed;
-  EXPECT_EQ(stopped.Classify(), -1);
+  EXPECT_EQ(stopped.Outcome(), StatementOutcome::kEnded);
   EXPECT_EQ(stopped.out.buffer, "");
   EXPECT_EQ(stopped.Rest(), "  X = 1\n");
 }
@@ -210,8 +213,8 @@ TEST(DirectiveTable, FindsEveryKeywordInAnyCase) {
 
 TEST(Classifier, WordNamingNothingEndsAfter3900Characters) {
   std::string tail(4000, 'a');
-  Classified s("FOO  " + tail + "\n");
-  EXPECT_EQ(s.Classify(), -2);
+  Source s("FOO  " + tail + "\n");
+  EXPECT_EQ(s.Outcome(), StatementOutcome::kDealtWith);
   // The word, one blank and as much of the line as fills the 3900 characters; then one line end.
   EXPECT_TRUE(s.out.buffer == "FOO " + tail.substr(0, 3896) + "\n") << s.out.buffer.size();
   EXPECT_TRUE(s.Rest() == tail.substr(3896) + "\n");
@@ -228,8 +231,8 @@ TEST(Classifier, SplineLooksAtTheSecondCharacterOfTheNextToken) {
       {"SPLINE\n\n  x3\n", "SPLINE3"},
   };
   for (const Case& c : cases) {
-    Classified s(c.source);
-    int row = s.Classify();
+    Source s(c.source);
+    int row = s.Row();
     ASSERT_GE(row, 0) << c.source;
     EXPECT_STREQ(CommandAt(row).keyword, c.row) << c.source;
     EXPECT_EQ(s.file->args.records[0].text.data(), std::string(c.source).substr(0, 6));

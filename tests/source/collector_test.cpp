@@ -229,7 +229,7 @@ TEST(Collector, FailuresLeaveTheLastArgumentAndTheRestOfTheLine) {
   };
   for (const Case& c : cases) {
     Statement s(c.source);
-    EXPECT_EQ(s.Collect(c.signature), -1) << c.source;
+    EXPECT_EQ(s.Collect(c.signature), kNotCollected) << c.source;
     EXPECT_EQ(s.StatementText(), c.statement_text) << c.source;
     EXPECT_EQ(s.Rest(), c.rest) << c.source;
   }
@@ -238,7 +238,7 @@ TEST(Collector, FailuresLeaveTheLastArgumentAndTheRestOfTheLine) {
 TEST(Collector, LiteralLongerThanTheTextLimitFails) {
   std::string source = "\"" + std::string(4000, 'a') + "\"\n";
   Statement s(source);
-  EXPECT_EQ(s.Collect("0"), -1);
+  EXPECT_EQ(s.Collect("0"), kNotCollected);
   EXPECT_EQ(s.StatementText().size(), 3900u);
 }
 
@@ -246,19 +246,19 @@ TEST(Collector, CapacitiesFailTheStatement) {
   auto words = [](int n, int length) { return Words(n, length) + "\n"; };
   // A record holds 251 characters; a literal counts with its quotes as written.
   EXPECT_EQ(Statement(words(1, 251)).Collect("0"), 1);
-  EXPECT_EQ(Statement(words(1, 252)).Collect("0"), -1);
+  EXPECT_EQ(Statement(words(1, 252)).Collect("0"), kNotCollected);
   EXPECT_EQ(Statement("\"" + std::string(249, 'q') + "\"\n").Collect("0"), 1);
-  EXPECT_EQ(Statement("\"" + std::string(250, 'q') + "\"\n").Collect("0"), -1);
+  EXPECT_EQ(Statement("\"" + std::string(250, 'q') + "\"\n").Collect("0"), kNotCollected);
   EXPECT_EQ(Statement("\"" + std::string(124, 'q') + "\\n\"\n").Collect("0"), 1);
   // Eleven copies of 252 bytes fit into the 3001 bytes below the high end, twelve do not.
   EXPECT_EQ(Statement(words(11, 251)).Collect("7*"), 11);
-  EXPECT_EQ(Statement(words(12, 251)).Collect("7*"), -1);
+  EXPECT_EQ(Statement(words(12, 251)).Collect("7*"), kNotCollected);
   // One kind byte per argument: a hundred arguments, no more.
   EXPECT_EQ(Statement(words(100, 1)).Collect("7*"), 100);
-  EXPECT_EQ(Statement(words(101, 1)).Collect("7*"), -1);
-  EXPECT_EQ(Statement("\n").Collect("1?x101"), -1);
+  EXPECT_EQ(Statement(words(101, 1)).Collect("7*"), kNotCollected);
+  EXPECT_EQ(Statement("\n").Collect("1?x101"), kNotCollected);
   // A slot of no known class cannot be collected.
-  EXPECT_EQ(Statement("1,2\n").Collect(std::vector<ArgKind>{kInteger, 9}), -1);
+  EXPECT_EQ(Statement("1,2\n").Collect(std::vector<ArgKind>{kInteger, 9}), kNotCollected);
 }
 
 TEST(Collector, RepeatingLastSlotIsUsedAgainForEveryFurtherArgument) {
@@ -287,7 +287,7 @@ TEST(Collector, SlotsAfterTheLastArgument) {
       {"\"p\"\nN", "0 7*", 1, "N"},
       {"\"p\"", "0 7*", 1, ""},
       // ... but one left empty before a comma is.
-      {"\"p\",,x\nN", "0 7*", -1, "x\nN"},
+      {"\"p\",,x\nN", "0 7*", kNotCollected, "x\nN"},
       // An empty last slot ending at its comma: the rest of the line is dropped.
       {",5\nN", "1?", 1, "N"},
       {"a, b\nN", "0", 1, "N"},
@@ -309,7 +309,7 @@ TEST(Collector, SlotsAfterTheLastArgument) {
 
 TEST(Collector, FailureLeavesBothCursorsWhereTheyStood) {
   Statement s("1,,3\n");
-  ASSERT_EQ(s.Collect("4x3 1?x5"), -1);
+  ASSERT_EQ(s.Collect("4x3 1?x5"), kNotCollected);
   EXPECT_EQ(s.file->args.cursor, 3);  // the empty second argument took record 2
   EXPECT_EQ(s.file->args.kind_cursor, 1);
 }
@@ -323,7 +323,7 @@ TEST(Collector, ParenthesesAndWhatMayFollowALiteral) {
   } cases[] = {
       {"\"a\"\r\f , 1\n", "0 1", 2, {"\"a\"", "1"}},  // control characters after the quote
       {"a), b\n", "0 0", 2, {"a)", "b"}},             // no counting: ")" is a character
-      {"a), b\n", "8*", -1, {}},                      // ")" below depth 0 in a counting class
+      {"a), b\n", "8*", kNotCollected, {}},           // ")" below depth 0 in a counting class
       {"(a, (b)), c\n", "8*", 2, {"(a, (b))", "c"}},
   };
   for (const Case& c : cases) {
@@ -341,13 +341,13 @@ TEST(Collector, AreaBoundaries) {
   for (int i = 0; i < 30; ++i) (i < 29 ? reals29 : reals30) += ",1";
   reals30 = reals29 + reals30;
   EXPECT_EQ(Statement(texts + reals29 + "\n").Collect("0x11 4x29"), 40);
-  EXPECT_EQ(Statement(texts + reals30 + "\n").Collect("0x11 4x30"), -1);
+  EXPECT_EQ(Statement(texts + reals30 + "\n").Collect("0x11 4x30"), kNotCollected);
 
   // After one real (8 bytes) and eleven copies of 252 bytes, 221 bytes are left: a copy of 220
   // characters reaches the low end exactly, one of 221 would reach below it.
   std::string head = "1," + Words(11, 251) + ",";
   EXPECT_EQ(Statement(head + std::string(220, 'z') + "\n").Collect("4 0x12"), 13);
-  EXPECT_EQ(Statement(head + std::string(221, 'z') + "\n").Collect("4 0x12"), -1);
+  EXPECT_EQ(Statement(head + std::string(221, 'z') + "\n").Collect("4 0x12"), kNotCollected);
 }
 
 // Every command of the table collects a statement that gives each of its slots an argument of the

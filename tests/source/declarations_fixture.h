@@ -12,10 +12,13 @@
 #include "source/declarations.h"
 #include "source/memory_source.h"
 
+constexpr StatementOutcome kDealt = StatementOutcome::kDealtWith;
+constexpr StatementOutcome kEnded = StatementOutcome::kEnded;
+
 // A file state whose source is a declaration's line, read up to the rest after the keyword as the
 // classifier leaves it.
 struct Declaration : MemorySource {
-  int Run(const char* keyword, std::string_view rest) {
+  StatementOutcome Run(const char* keyword, std::string_view rest) {
     out.buffer.clear();
     file->stop = Stop{};
     Load(std::string(keyword) + " " + std::string(rest));

@@ -90,16 +90,16 @@ TEST(ParseDeclarator, NamesAndDimensions) {
       {"e[1][2][3][4][5]", false, 0, 5, "e", {1, 2, 3, 4, 5}},
       {"@1x", true, 0, 0, "@1x", {}},
       {"$s", false, kTypeString, 0, "$s", {}},
-      {"@x", false, 0, -1, "", {}},
-      {"_a", false, 0, -1, "", {}},
-      {"$1", false, 0, -1, "", {}},
-      {"a-b", false, 0, -1, "", {}},
-      {"a[]", false, 0, -1, "", {}},
-      {"a[3", false, 0, -1, "", {}},
-      {"a[3]x", false, 0, -1, "", {}},
-      {"a[2*]", false, 0, -1, "", {}},  // rejected by the translator
-      {"e[1][2][3][4][5][6]", false, 0, -1, "", {}},
-      {"x", false, kTypeString, -1, "", {}},
+      {"@x", false, 0, kBadDeclarator, "", {}},
+      {"_a", false, 0, kBadDeclarator, "", {}},
+      {"$1", false, 0, kBadDeclarator, "", {}},
+      {"a-b", false, 0, kBadDeclarator, "", {}},
+      {"a[]", false, 0, kBadDeclarator, "", {}},
+      {"a[3", false, 0, kBadDeclarator, "", {}},
+      {"a[3]x", false, 0, kBadDeclarator, "", {}},
+      {"a[2*]", false, 0, kBadDeclarator, "", {}},  // rejected by the translator
+      {"e[1][2][3][4][5][6]", false, 0, kBadDeclarator, "", {}},
+      {"x", false, kTypeString, kBadDeclarator, "", {}},
   };
   Declaration d;
   for (const Case& c : cases) {
@@ -108,18 +108,19 @@ TEST(ParseDeclarator, NamesAndDimensions) {
     int result = ParseDeclarator(d.file->eval, declarator.data(), c.at_names, c.expected_type,
                                  kMaxDimensions, dimensions);
     ASSERT_EQ(result, c.result) << c.declarator;
-    if (result < 0) continue;
+    if (result == kBadDeclarator) continue;
     EXPECT_STREQ(declarator.c_str(), c.name) << c.declarator;
     EXPECT_EQ(std::vector<int32_t>(dimensions, dimensions + result), c.dimensions) << c.declarator;
   }
   std::string scalar_only = "a[1]";
   int32_t dimension = 0;
-  EXPECT_EQ(ParseDeclarator(d.file->eval, scalar_only.data(), false, 0, 0, &dimension), -1);
+  EXPECT_EQ(ParseDeclarator(d.file->eval, scalar_only.data(), false, 0, 0, &dimension),
+            kBadDeclarator);
 }
 
 TEST(TypeDeclaration, WritesTheLineAndDefinesTheVariables) {
   Declaration d;
-  EXPECT_EQ(d.Run("Int", "a, b[10], c[2][3]\n"), -2);
+  EXPECT_EQ(d.Run("Int", "a, b[10], c[2][3]\n"), kDealt);
   EXPECT_EQ(d.out.buffer, "Int a, b[10], c[2][3]\n");
   std::vector<int> dims;
   EXPECT_EQ(d.Shape("a"), 0);
@@ -133,7 +134,7 @@ TEST(TypeDeclaration, WritesTheLineAndDefinesTheVariables) {
 
 TEST(TypeDeclaration, BlanksAndCarriageReturnsInsideDeclarators) {
   Declaration d;
-  EXPECT_EQ(d.Run("INT", "a[\r3], b [2] [4]\n"), -2);
+  EXPECT_EQ(d.Run("INT", "a[\r3], b [2] [4]\n"), kDealt);
   EXPECT_EQ(d.out.buffer, "INT a[\\r3], b [2] [4]\n");
   EXPECT_EQ(DimensionsOf(d, "a"), std::vector<int>{3});
   EXPECT_EQ(DimensionsOf(d, "b"), (std::vector<int>{2, 4}));
@@ -142,39 +143,39 @@ TEST(TypeDeclaration, BlanksAndCarriageReturnsInsideDeclarators) {
 TEST(TypeDeclaration, RedeclarationsKeepRedefineOrRefuse) {
   Declaration d;
   std::vector<int> dims;
-  EXPECT_EQ(d.Run("INT", "a, x[7]\n"), -2);
-  EXPECT_EQ(d.Run("INT", "a\n"), -2);  // the same again leaves it alone
-  EXPECT_EQ(d.Run("INT", "x[0]\n"), -2);
+  EXPECT_EQ(d.Run("INT", "a, x[7]\n"), kDealt);
+  EXPECT_EQ(d.Run("INT", "a\n"), kDealt);  // the same again leaves it alone
+  EXPECT_EQ(d.Run("INT", "x[0]\n"), kDealt);
   EXPECT_EQ(d.Shape("x", &dims), 1);
   EXPECT_EQ(dims, std::vector<int>{7});
-  EXPECT_EQ(d.Run("INT", "x[9]\n"), -2);
+  EXPECT_EQ(d.Run("INT", "x[9]\n"), kDealt);
   EXPECT_EQ(d.Shape("x", &dims), 1);
   EXPECT_EQ(dims, std::vector<int>{9});
-  EXPECT_EQ(d.Run("FLOAT", "a\n"), -1);
+  EXPECT_EQ(d.Run("FLOAT", "a\n"), kEnded);
   EXPECT_EQ(d.out.buffer, "FLOAT a\n");
   EXPECT_EQ(d.Reason(),
             "FLOAT a declares a variable again with another type: give it a name of its own");
 
   Declaration e;
-  ASSERT_EQ(e.Run("INT", "c[2][3], y[3], $t[4]\n"), -1);  // "$t" is a STRING name
-  ASSERT_EQ(e.Run("INT", "c[0][3]\n"), -2);
+  ASSERT_EQ(e.Run("INT", "c[2][3], y[3], $t[4]\n"), kEnded);  // "$t" is a STRING name
+  ASSERT_EQ(e.Run("INT", "c[0][3]\n"), kDealt);
   EXPECT_EQ(DimensionsOf(e, "c"), (std::vector<int>{2, 3}));
-  ASSERT_EQ(e.Run("INT", "c[0][4]\n"), -2);  // redefined with the dimensions as declared
+  ASSERT_EQ(e.Run("INT", "c[0][4]\n"), kDealt);  // redefined with the dimensions as declared
   EXPECT_EQ(DimensionsOf(e, "c"), (std::vector<int>{0, 4}));
-  ASSERT_EQ(e.Run("int", "y[3][2]\n"), -2);  // another dimension count
+  ASSERT_EQ(e.Run("int", "y[3][2]\n"), kDealt);  // another dimension count
   EXPECT_EQ(DimensionsOf(e, "y"), (std::vector<int>{3, 2}));
-  EXPECT_EQ(e.Run("INT", "y\n"), -1);  // an array cannot become a scalar
-  EXPECT_EQ(e.Run("STRING", "$s[5]\n"), -2);
-  EXPECT_EQ(e.Run("STRING", "$s[5], $s[0]\n"), -2);
+  EXPECT_EQ(e.Run("INT", "y\n"), kEnded);  // an array cannot become a scalar
+  EXPECT_EQ(e.Run("STRING", "$s[5]\n"), kDealt);
+  EXPECT_EQ(e.Run("STRING", "$s[5], $s[0]\n"), kDealt);
   EXPECT_EQ(DimensionsOf(e, "$s"), std::vector<int>{5});
-  EXPECT_EQ(e.Run("STRING", "$s\n"), -1);
+  EXPECT_EQ(e.Run("STRING", "$s\n"), kEnded);
   EXPECT_EQ(e.Reason(), "STRING $s has no length: give the length in [ ] after the name");
-  EXPECT_EQ(e.Run("INT", "y[2]\n"), -2);
-  EXPECT_EQ(e.Run("INT", "c\n"), -1);
+  EXPECT_EQ(e.Run("INT", "y[2]\n"), kDealt);
+  EXPECT_EQ(e.Run("INT", "c\n"), kEnded);
   EXPECT_EQ(e.Reason(),
             "INT c makes a single variable an array, or an array a single variable: give it a name "
             "of its own");
-  EXPECT_EQ(e.Run("LOCAL", "INT $u\n"), -1);
+  EXPECT_EQ(e.Run("LOCAL", "INT $u\n"), kEnded);
   EXPECT_EQ(e.out.buffer, "LOCAL INT $u\n\n");
 }
 
@@ -183,7 +184,7 @@ TEST(TypeDeclaration, DimensionFromAVariable) {
   ASSERT_EQ(DefineVariable(d.file->symbols, "n", kTypeInt, 0, nullptr), 0);
   StoreValue(d.file->symbols, 4);
   std::vector<int> dims;
-  EXPECT_EQ(d.Run("DOUBLE", "t[n]\n"), -2);
+  EXPECT_EQ(d.Run("DOUBLE", "t[n]\n"), kDealt);
   EXPECT_EQ(d.Shape("t", &dims), 1);
   EXPECT_EQ(dims, std::vector<int>{4});
 }
@@ -238,7 +239,7 @@ TEST(TypeDeclaration, ErrorsEndTheConversion) {
   };
   for (const Case& c : cases) {
     Declaration d;
-    EXPECT_EQ(d.Run(c.keyword, c.rest), -1) << c.keyword << " " << c.rest;
+    EXPECT_EQ(d.Run(c.keyword, c.rest), kEnded) << c.keyword << " " << c.rest;
     EXPECT_EQ(d.out.buffer, c.written) << c.keyword << " " << c.rest;
     // The reason begins with the declaration's line as written, control characters as blanks.
     const std::string_view rest = c.rest;
@@ -253,7 +254,7 @@ TEST(TypeDeclaration, ErrorsEndTheConversion) {
 TEST(TypeDeclaration, ALongDeclarationIsCutInItsReason) {
   Declaration d;
   const std::string value(80, '7');
-  EXPECT_EQ(d.Run("INT", "a = " + value + "\n"), -1);
+  EXPECT_EQ(d.Run("INT", "a = " + value + "\n"), kEnded);
   EXPECT_EQ(d.Reason(), "INT a = " + value.substr(0, 53) +
                             "... gives a value in a declaration: assign it in a statement of its "
                             "own");
@@ -261,15 +262,15 @@ TEST(TypeDeclaration, ALongDeclarationIsCutInItsReason) {
 
 TEST(TypeDeclaration, Local) {
   Declaration d;
-  EXPECT_EQ(d.Run("local", "a, b\n"), -2);
+  EXPECT_EQ(d.Run("local", "a, b\n"), kDealt);
   EXPECT_EQ(d.out.buffer, "LOCAL a, b\n\n");
   EXPECT_EQ(d.Shape("a"), -1);
-  EXPECT_EQ(d.Run("Local", "ushort  u, v[2]\n"), -2);
+  EXPECT_EQ(d.Run("Local", "ushort  u, v[2]\n"), kDealt);
   EXPECT_EQ(d.out.buffer, "LOCAL ushort  u, v[2]\n\n");
   EXPECT_EQ(d.Type("u"), kTypeUShort);
   EXPECT_EQ(d.Shape("v"), 1);
   Declaration cr;
-  EXPECT_EQ(cr.Run("LOCAL", "a\r"), -2);  // the LOCAL line is written as read
+  EXPECT_EQ(cr.Run("LOCAL", "a\r"), kDealt);  // the LOCAL line is written as read
   EXPECT_EQ(cr.out.buffer, "LOCAL a\r\n");
 }
 
@@ -286,7 +287,7 @@ TEST(ArrayDeclaration, DefinesTheArrayAndStoresItsInitialValues) {
   };
   for (const Case& c : cases) {
     Declaration d;
-    EXPECT_EQ(d.Run("ARRAY", c.rest), -4) << c.rest;
+    EXPECT_EQ(d.Run("ARRAY", c.rest), kDealt) << c.rest;
     EXPECT_EQ(d.out.buffer, c.written) << c.rest;
     EXPECT_EQ(d.Element("v", 0), 1.5);
     EXPECT_EQ(d.Element("v", 1), 2);
@@ -300,22 +301,22 @@ TEST(ArrayDeclaration, DefinesTheArrayAndStoresItsInitialValues) {
 TEST(ArrayDeclaration, ValuesBeyondTheElementsAreIgnored) {
   Declaration d;
   // A STRING of 2 characters: the third value would land on its terminator.
-  ASSERT_EQ(d.Run("ARRAY", "$s[2] = {65, 66, 67, 68}\n"), -4);
+  ASSERT_EQ(d.Run("ARRAY", "$s[2] = {65, 66, 67, 68}\n"), kDealt);
   EXPECT_EQ(d.ElementAt("$s", {0}), 'A');
   EXPECT_EQ(d.ElementAt("$s", {1}), 'B');
   EXPECT_EQ(CurrentDataStart(d.file->symbols)[2], 0);
-  ASSERT_EQ(d.Run("ARRAY", "m[2][2] = {1, 2,\n3, 4, 5} 6\n"), -4);
+  ASSERT_EQ(d.Run("ARRAY", "m[2][2] = {1, 2,\n3, 4, 5} 6\n"), kDealt);
   EXPECT_EQ(d.out.buffer, "ARRAY m[2][2] = {1, 2,\n3, 4, 5} 6\n");
   EXPECT_EQ(d.ElementAt("m", {0, 1}), 2);
   EXPECT_EQ(d.ElementAt("m", {1, 0}), 3);
   EXPECT_EQ(d.ElementAt("m", {1, 1}), 4);
   // The values fill the elements in row order, the last subscript fastest.
-  ASSERT_EQ(d.Run("ARRAY", "c[2][3][2] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}\n"), -4);
+  ASSERT_EQ(d.Run("ARRAY", "c[2][3][2] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}\n"), kDealt);
   for (int32_t i = 0; i < 2; ++i)
     for (int32_t j = 0; j < 3; ++j)
       for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(d.ElementAt("c", {i, j, k}), i * 6 + j * 2 + k + 1);
-  ASSERT_EQ(d.Run("ARRAY", "z[0] = {1, 2}\n"), -4);     // no elements at all
-  ASSERT_EQ(d.Run("ARRAY", "w[3] = {1, x, 3}\n"), -4);  // values end at the first non-number
+  ASSERT_EQ(d.Run("ARRAY", "z[0] = {1, 2}\n"), kDealt);     // no elements at all
+  ASSERT_EQ(d.Run("ARRAY", "w[3] = {1, x, 3}\n"), kDealt);  // values end at the first non-number
   EXPECT_EQ(d.ElementAt("w", {0}), 1);
   EXPECT_EQ(d.ElementAt("w", {2}), 0);
 }
@@ -333,19 +334,19 @@ TEST(ArrayDeclaration, InitialValuesTakeTheWidthOfTheDeclaredType) {
   };
   for (const Case& c : cases) {
     Declaration d;
-    ASSERT_EQ(d.Run(c.type, "k[2]\n"), -2) << c.type;
+    ASSERT_EQ(d.Run(c.type, "k[2]\n"), kDealt) << c.type;
     std::string values = "k[2] = {" + std::to_string(c.value) + ", 5}\n";
-    ASSERT_EQ(d.Run("ARRAY", values), -4) << c.type;
+    ASSERT_EQ(d.Run("ARRAY", values), kDealt) << c.type;
     EXPECT_EQ(d.ElementAt("k", {0}), c.expected) << c.type;
     EXPECT_EQ(d.ElementAt("k", {1}), 5) << c.type;
   }
   Declaration d;
-  ASSERT_EQ(d.Run("INT", "k[2]\n"), -2);
-  EXPECT_EQ(d.Run("ARRAY", "k[3] = {1.9, -2.5, 3e10}\n"), -4);  // re-dimensioned, still INT
+  ASSERT_EQ(d.Run("INT", "k[2]\n"), kDealt);
+  EXPECT_EQ(d.Run("ARRAY", "k[3] = {1.9, -2.5, 3e10}\n"), kDealt);  // re-dimensioned, still INT
   EXPECT_EQ(d.Element("k", 0), 1);
   EXPECT_EQ(d.Element("k", 1), -2);
   EXPECT_EQ(d.Element("k", 2), INT32_MAX);
-  EXPECT_EQ(d.Run("ARRAY", "$s[3] = {65, 66, 300}\n"), -4);
+  EXPECT_EQ(d.Run("ARRAY", "$s[3] = {65, 66, 300}\n"), kDealt);
   EXPECT_EQ(d.Element("$s", 0), 'A');
   EXPECT_EQ(d.Element("$s", 2), 44);
 }
@@ -358,30 +359,31 @@ TEST(ArrayDeclaration, WrittenAsReadUpToAnError) {
       " has a # line other than #LINE among its initial values: move it out of the { }";
   struct Case {
     const char* rest;
-    int result;
+    StatementOutcome result;
     const char* written;
     const char* reason = "";
   } cases[] = {
-      {"m[2][ 3 ]\n", -4, "ARRAY m[2][ 3 ]\n"},
-      {"m[f(1, 2)=3]\n", -1, "ARRAY m[f(1, 2)=3]",  // "=" inside brackets is no initialiser
+      {"m[2][ 3 ]\n", kDealt, "ARRAY m[2][ 3 ]\n"},
+      {"m[f(1, 2)=3]\n", kEnded, "ARRAY m[f(1, 2)=3]",  // "=" inside brackets is no initialiser
        " has a dimension that cannot be worked out while converting: use numbers, or variables "
        "given values before it"},
-      {"m\n", -1, "ARRAY m", " has no dimensions: give them in [ ] after the name"},
-      {"$$l[2][3]\n", -1, "ARRAY $$l[2][3]",
+      {"m\n", kEnded, "ARRAY m", " has no dimensions: give them in [ ] after the name"},
+      {"$$l[2][3]\n", kEnded, "ARRAY $$l[2][3]",
        " makes an SLIST an ARRAY: declare it with SLIST alone"},
-      {"m[1][2][3][4][5][6]\n", -1, "ARRAY m[1][2][3][4][5][6]",
+      {"m[1][2][3][4][5][6]\n", kEnded, "ARRAY m[1][2][3][4][5][6]",
        " gives more dimensions than it may: a LOCAL without a type takes none, others at most 5"},
-      {"m[3] = 1, 2\n", -1, "ARRAY m[3] = 1, 2\n", kWithoutBrace},
-      {"m[3] = {1,\n2\n", -1, "ARRAY m[3] = {1,\n2\n", kNotClosed},  // the text ends inside
-      {"m[3] = {1,\n#pragma\n}\n", -1, "ARRAY m[3] = {1,\n#pragma\n", kDirective},
-      {"m[3] = {1,\n#LINES 2\n}\n", -1, "ARRAY m[3] = {1,\n#LINES 2\n", kDirective},
-      {"v [3]   =   {1, 2,\n 3}\nX", -4, "ARRAY v [3]   =   {1, 2,\n 3}\n"},
-      {"w[2]", -4, "ARRAY w[2]\n"},  // the end of input also ends the statement
-      {"w[2] =\n\n{\n#Line 7\n}\n", -4, "ARRAY w[2] =\n\n{\n#Line 7\n}\n"},
-      {"w[2] = {1,\n", -1, "ARRAY w[2] = {1,\n", kNotClosed},
-      {"w[2] =\n#line\n1, 2\n", -1, "ARRAY w[2] =\n#line\n1, 2\n", kWithoutBrace},  // "{" expected
-      {"", -1, "ARRAY ", " declares no name: name the variables it declares"},
-      {"9m[2]\n", -1, "ARRAY 9m[2]",
+      {"m[3] = 1, 2\n", kEnded, "ARRAY m[3] = 1, 2\n", kWithoutBrace},
+      {"m[3] = {1,\n2\n", kEnded, "ARRAY m[3] = {1,\n2\n", kNotClosed},  // the text ends inside
+      {"m[3] = {1,\n#pragma\n}\n", kEnded, "ARRAY m[3] = {1,\n#pragma\n", kDirective},
+      {"m[3] = {1,\n#LINES 2\n}\n", kEnded, "ARRAY m[3] = {1,\n#LINES 2\n", kDirective},
+      {"v [3]   =   {1, 2,\n 3}\nX", kDealt, "ARRAY v [3]   =   {1, 2,\n 3}\n"},
+      {"w[2]", kDealt, "ARRAY w[2]\n"},  // the end of input also ends the statement
+      {"w[2] =\n\n{\n#Line 7\n}\n", kDealt, "ARRAY w[2] =\n\n{\n#Line 7\n}\n"},
+      {"w[2] = {1,\n", kEnded, "ARRAY w[2] = {1,\n", kNotClosed},
+      {"w[2] =\n#line\n1, 2\n", kEnded, "ARRAY w[2] =\n#line\n1, 2\n",
+       kWithoutBrace},  // "{" expected
+      {"", kEnded, "ARRAY ", " declares no name: name the variables it declares"},
+      {"9m[2]\n", kEnded, "ARRAY 9m[2]",
        " declares something that is not a name: a name begins with a letter, $ or $$"},
   };
   for (const Case& c : cases) {

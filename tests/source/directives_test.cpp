@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kWordCapacity = 128;
+constexpr StatementOutcome kDealt = StatementOutcome::kDealtWith;
+constexpr StatementOutcome kEnded = StatementOutcome::kEnded;
 
 // The parts of a file's conversion that the directives use, reading an in-memory source. The
 // handlers evaluate nothing, so the translator has no SymbolTable.
@@ -29,15 +31,15 @@ class Directives : public ::testing::Test {
   }
 
   // Reads the next statement's first word as the classifier does and hands it to `handler`.
-  int Next(DirectiveHandler handler) {
+  StatementOutcome Next(DirectiveHandler handler) {
     char word[kWordCapacity] = {};
-    EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), 0);
+    EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), StatementWord::kWord);
     StatementInput in{source_, out_, text_, eval_, stop_};
     return handler(in, word);
   }
-  int NextLabel() {
+  StatementOutcome NextLabel() {
     char word[kWordCapacity] = {};
-    EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), 0);
+    EXPECT_EQ(ReadStatementWord(source_, out_, word, kWordCapacity), StatementWord::kWord);
     return DefineLabel(source_, out_, *labels_, stop_, word);
   }
 
@@ -62,7 +64,7 @@ class Directives : public ::testing::Test {
 struct HandlerCase {
   DirectiveHandler handler;
   std::string source;
-  int result;
+  StatementOutcome result;
   std::string written;
   std::string rest;         // what the next statement reads
   std::string reason = "";  // why the conversion stopped
@@ -71,19 +73,19 @@ struct HandlerCase {
 TEST_F(Directives, HandlersOnOneStatement) {
   std::string long_tail(4000, 'A');
   const HandlerCase cases[] = {
-      {HandleRem, "rem   a remark\nNEXT", -4, "rem a remark\n", "NEXT"},
-      {HandleRem, "REM\nX", -4, "REM \n", "X"},
-      {HandleRem, "REM a\\\nb\r\nc", -4, "REM ab\n", "c"},
-      {HandleRem, "REM tail", -1, "REM tail", ""},
-      {HandleOnGoto, "ON X GOTO P, Q\nN", -4, "ON X GOTO P, Q\n", "N"},
-      {HandleOnGoto, "on x goto p\n", -4, "on x goto p\n", ""},
-      {HandleOnGoto, "ON X\tGOTO P", -4, "ON X\tGOTO P", ""},
-      {HandleOnGoto, "ON X GOSUB P\nN", -1, "", "N", "an ON statement without GOTO"},
-      {HandleOnGoto, "on", -1, "on", ""},  // the text ends after the keyword: kept as read
-      {HandleOnGoto, "ON X GOTO " + long_tail + "\n", -4,
+      {HandleRem, "rem   a remark\nNEXT", kDealt, "rem a remark\n", "NEXT"},
+      {HandleRem, "REM\nX", kDealt, "REM \n", "X"},
+      {HandleRem, "REM a\\\nb\r\nc", kDealt, "REM ab\n", "c"},
+      {HandleRem, "REM tail", kEnded, "REM tail", ""},
+      {HandleOnGoto, "ON X GOTO P, Q\nN", kDealt, "ON X GOTO P, Q\n", "N"},
+      {HandleOnGoto, "on x goto p\n", kDealt, "on x goto p\n", ""},
+      {HandleOnGoto, "ON X\tGOTO P", kDealt, "ON X\tGOTO P", ""},
+      {HandleOnGoto, "ON X GOSUB P\nN", kEnded, "", "N", "an ON statement without GOTO"},
+      {HandleOnGoto, "on", kEnded, "on", ""},  // the text ends after the keyword: kept as read
+      {HandleOnGoto, "ON X GOTO " + long_tail + "\n", kDealt,
        "ON X GOTO " + long_tail.substr(0, 3900 - 7), long_tail.substr(3900 - 7) + "\n"},
-      {HandleLineMarker, "#LINE 12 \"a.tvs\"\n   X", -2, "", "   X"},
-      {HandleLineMarker, "#line " + long_tail, -2, "", long_tail.substr(80)},
+      {HandleLineMarker, "#LINE 12 \"a.tvs\"\n   X", kDealt, "", "   X"},
+      {HandleLineMarker, "#line " + long_tail, kDealt, "", long_tail.substr(80)},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.source.substr(0, 40));
@@ -97,9 +99,9 @@ TEST_F(Directives, HandlersOnOneStatement) {
 
 TEST_F(Directives, LabelLinesAreWrittenLikeRemarks) {
   Load(":START   a remark\n:\n:Other\n");
-  EXPECT_EQ(NextLabel(), -4);
-  EXPECT_EQ(NextLabel(), -3);  // a lone colon defines nothing
-  EXPECT_EQ(NextLabel(), -4);
+  EXPECT_EQ(NextLabel(), kDealt);
+  EXPECT_EQ(NextLabel(), kDealt);  // a lone colon defines nothing
+  EXPECT_EQ(NextLabel(), kDealt);
   EXPECT_EQ(out_.buffer, ":START a remark\n: \n:Other \n");
   EXPECT_EQ(labels_->count, 2);
   EXPECT_EQ(Reason(), "");
@@ -120,8 +122,8 @@ TEST_F(Directives, DuplicateLabelEndsTheFileWithItsName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Load(c.source);
-    EXPECT_EQ(NextLabel(), -4);
-    EXPECT_EQ(NextLabel(), -1);
+    EXPECT_EQ(NextLabel(), kDealt);
+    EXPECT_EQ(NextLabel(), kEnded);
     EXPECT_EQ(out_.buffer, c.written);
     EXPECT_EQ(Reason(), c.reported);
     EXPECT_EQ(labels_->count, 1);
@@ -132,8 +134,8 @@ TEST_F(Directives, FullLabelTableEndsTheFile) {
   std::string source;
   for (int i = 0; i <= kLabelCapacity; ++i) source += ":L" + std::to_string(i) + "\n";
   Load(source);
-  for (int i = 0; i < kLabelCapacity; ++i) ASSERT_EQ(NextLabel(), -4) << i;
-  EXPECT_EQ(NextLabel(), -1);
+  for (int i = 0; i < kLabelCapacity; ++i) ASSERT_EQ(NextLabel(), kDealt) << i;
+  EXPECT_EQ(NextLabel(), kEnded);
   EXPECT_EQ(Reason(), "the table of labels is full");
   EXPECT_EQ(labels_->count, kLabelCapacity);
   EXPECT_TRUE(out_.buffer.ends_with(":L999 \n:L1000 \n"));

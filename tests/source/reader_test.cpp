@@ -15,9 +15,13 @@ std::string ReadAll(SourceReader& source) {
   return text;
 }
 
+constexpr StatementWord kEnd = StatementWord::kEnd;
+constexpr StatementWord kWord = StatementWord::kWord;
+constexpr StatementWord kExpression = StatementWord::kExpression;
+
 struct WordCase {
   const char* source;
-  int result;
+  StatementWord result;
   const char* word;
   const char* written;  // white space copied to the output
   int next;             // the character read next
@@ -193,16 +197,16 @@ TEST(SourceLines, ReadSourceLineStopsAfterLineFeedOrCount) {
 
 TEST(SourceWords, ReadStatementWord) {
   const WordCase cases[] = {
-      {"   X = 1\n", 1, "X ", "   ", '='},
-      {"LINE 1,2\n", 0, "LINE", "", '1'},
-      {"A+B\n", 1, "A+", "", 'B'},
-      {"(1)\n", 1, "(", "", '1'},
-      {":START\n", 0, ":START", "", '\n'},
-      {"X  [2] = 1\n", 1, "X ", "", '['},
-      {"\n\n  REM hi\n", 0, "REM", "\n\n  ", 'h'},
-      {"END", 0, "END", "", -1},
-      {"x\t\t\n", 0, "x", "", -1},
-      {"  \n ", -1, "", "  \n ", -1},
+      {"   X = 1\n", kExpression, "X ", "   ", '='},
+      {"LINE 1,2\n", kWord, "LINE", "", '1'},
+      {"A+B\n", kExpression, "A+", "", 'B'},
+      {"(1)\n", kExpression, "(", "", '1'},
+      {":START\n", kWord, ":START", "", '\n'},
+      {"X  [2] = 1\n", kExpression, "X ", "", '['},
+      {"\n\n  REM hi\n", kWord, "REM", "\n\n  ", 'h'},
+      {"END", kWord, "END", "", -1},
+      {"x\t\t\n", kWord, "x", "", -1},
+      {"  \n ", kEnd, "", "  \n ", -1},
   };
   for (const WordCase& c : cases) {
     SourceReader source;
@@ -226,7 +230,7 @@ TEST(SourceWords, LongWordKeepsEveryCharacter) {
   Writer out;
   char word[128];
   // A word longer than the buffer is no keyword: the rest of it is read after the part stored.
-  EXPECT_EQ(ReadStatementWord(source, out, word, sizeof word), 1);
+  EXPECT_EQ(ReadStatementWord(source, out, word, sizeof word), StatementWord::kExpression);
   EXPECT_EQ(std::string(word), std::string(127, 'a'));
   EXPECT_EQ(GetSourceChar(source), 'a');
   EXPECT_EQ(GetSourceChar(source), 'a');
