@@ -13,10 +13,10 @@
 #include "source/classifier.h"
 #include "source/collector.h"
 #include "source/command_table.h"
+#include "source/statement_storage.h"
 
 namespace {
 constexpr char kHeaderMarker[8] = {'T', 'a', 'r', 'v', 'i', 'n', '\0', '\0'};
-constexpr int kPoolGrowth = 4096;
 
 // In place of a statement whose arguments cannot be read; the statement follows as comments.
 constexpr char kNotConvertedNote[] =
@@ -196,11 +196,7 @@ void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
 }  // namespace
 
 void SetUpFileState(FileState& file) {
-  file.g3buf = PoolCreate(file.pools, "G3buf", kPoolGrowth);
-  file.vbuf = PoolCreate(file.pools, "Vbuf", kPoolGrowth);
-  file.symbols.vbuf = file.vbuf;
-  file.eval.symbols = &file.symbols;
-  file.args.area = static_cast<char*>(PoolAllocTagged(file.g3buf, kArgumentAreaSize, "cl_setup"));
+  SetUpStatementStorage(file.pools, file.symbols, file.eval, file.args);
 }
 
 void CheckSourceHeader(SourceReader& source) {

@@ -32,9 +32,7 @@ struct FileState {
   ConversionInputs inputs;
   Writer& out;
   SourceReader source;
-  PoolRegistry pools;
-  PoolHeap* g3buf = nullptr;
-  PoolHeap* vbuf = nullptr;
+  PoolRegistry pools;  // G3buf, which holds the ArgumentArea, and the SymbolTable's Vbuf
   SymbolTable symbols;
   Evaluator eval;
   LabelTable labels;

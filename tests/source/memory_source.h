@@ -1,6 +1,6 @@
 // The parts of a file's conversion that the reader, the classifier, the collector and the
 // directive and declaration handlers use, around an in-memory source: pools, symbol and label
-// tables, argument stack, statement text and translator, set up as the statement loop sets them.
+// tables, argument stack, statement text and translator, set up as for a file's conversion.
 #pragma once
 
 #include <csignal>
@@ -16,6 +16,7 @@
 #include "source/labels.h"
 #include "source/reader.h"
 #include "source/statement_input.h"
+#include "source/statement_storage.h"
 #include "source/stop.h"
 
 struct SourceParts {
@@ -36,12 +37,8 @@ struct MemorySource {
   std::unique_ptr<SourceParts> file = std::make_unique<SourceParts>();
 
   explicit MemorySource(std::string_view source = "") : bytes(source) {
-    constexpr int kPoolGrowth = 4096;
     LoadSource(file->source, bytes);
-    PoolHeap* g3buf = PoolCreate(file->pools, "G3buf", kPoolGrowth);
-    file->symbols.vbuf = PoolCreate(file->pools, "Vbuf", kPoolGrowth);
-    file->eval.symbols = &file->symbols;
-    file->args.area = static_cast<char*>(PoolAllocTagged(g3buf, kArgumentAreaSize, "cl_setup"));
+    SetUpStatementStorage(file->pools, file->symbols, file->eval, file->args);
   }
   // Makes `source` the text to read, from its start.
   void Load(std::string_view source) {
