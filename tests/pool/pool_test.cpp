@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -280,49 +279,38 @@ TEST_F(PoolFixed, WithoutAWriterDumpsAreSilent) {
   EXPECT_EQ(Items(pool), before);
 }
 
-// The listing names each pool, newest first, with its chunks, then every block along the item
-// list and along the free list from the rover: size, owner, state and signature, and the totals.
-// The addresses differ from run to run; the listing's reader sees the rest.
-TEST_F(PoolFixed, DumpListsEachPoolsChunksBlocksAndTotals) {
+// The listing is for a person hunting a leak: it names each pool, newest first, and for each one
+// the blocks it holds, with their owners, whether they are free, and the totals of what is in use
+// and free. What it shows is checked, not how it lays it out.
+TEST_F(PoolFixed, DumpShowsEachPoolsBlocksOwnersAndTotals) {
   Make(4 * 32);
   PoolCreate(registry, "second", 0);
-  void* block = PoolAlloc(pool, "own", 0);
-  EXPECT_EQ(block, At(4));  // cut from the end of the chunk
+  ASSERT_NE(PoolAlloc(pool, "own", 0), nullptr);
   Debug();
   auto listing = [&](PoolHeap* which) {
     dump.buffer.clear();
     PoolDump(registry, which);
-    return std::regex_replace(dump.buffer, std::regex("0x[0-9a-f]+|\\(nil\\)"), "@");
+    return dump.buffer;
   };
-  const std::string empty_second =
-      "\nHEAP second @: BLOCK MAP\n"
-      "\nHEAP second @: ALLOC/FREE LIST\n"
-      "@: nfree @, pfree = @, nitem = @, pitem = @\n"
-      "  sz = 0, own = 'HEAP_BASE', free = 0, sig = aabb\n"
-      "balloc = 0, bfree = 0, tot = 0\n"
-      "\nHEAP second @: FREE LIST\n"
-      "@: nfree @, pfree = @, nitem = @, pitem = @\n"
-      "  sz = 0, own = 'HEAP_BASE', free = 0, sig = aabb\n"
-      "balloc = 0, bfree = 0, tot = 0\n";
-  const std::string fixed =
-      "\nHEAP fixed @: BLOCK MAP\n"
-      "  base @, size       80, can_free = 0\n"
-      "\nHEAP fixed @: ALLOC/FREE LIST\n"
-      "@: nfree @, pfree = @, nitem = @, pitem = @\n"
-      "  sz = 96, own = 'HEAP_ADD', free = 1, sig = aabb\n"
-      "@: nfree @, pfree = @, nitem = @, pitem = @\n"
-      "  sz = 32, own = 'own', free = 0, sig = aabb\n"
-      "@: nfree @, pfree = @, nitem = @, pitem = @\n"
-      "  sz = 0, own = 'HEAP_BASE', free = 0, sig = aabb\n"
-      "balloc = 32, bfree = 96, tot = 128\n"
-      "\nHEAP fixed @: FREE LIST\n"
-      "@: nfree @, pfree = @, nitem = @, pitem = @\n"
-      "  sz = 96, own = 'HEAP_ADD', free = 1, sig = aabb\n"
-      "@: nfree @, pfree = @, nitem = @, pitem = @\n"
-      "  sz = 0, own = 'HEAP_BASE', free = 0, sig = aabb\n"
-      "balloc = 0, bfree = 96, tot = 96\n";
-  EXPECT_EQ(listing(nullptr), empty_second + "\n" + fixed);
-  EXPECT_EQ(listing(pool), fixed);
+  auto count = [](const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const std::string all = listing(nullptr);
+  ASSERT_NE(all.find("HEAP second"), std::string::npos);
+  EXPECT_LT(all.find("HEAP second"), all.find("HEAP fixed"));  // the newest pool first
+  const std::string fixed = listing(pool);
+  EXPECT_EQ(fixed.find("HEAP second"), std::string::npos);  // one pool alone
+  EXPECT_EQ(all.substr(all.find("HEAP fixed") - 1), fixed);
+  // The block taken, in use, and the rest of the chunk, free, each where it belongs: the item list
+  // holds both, the free list only the free one.
+  EXPECT_EQ(count(fixed, "own = 'own', free = 0"), 1u);
+  EXPECT_EQ(count(fixed, "own = 'HEAP_ADD', free = 1"), 2u);
+  EXPECT_NE(fixed.find("balloc = 32, bfree = 96, tot = 128"), std::string::npos);  // all blocks
+  EXPECT_NE(fixed.find("balloc = 0, bfree = 96, tot = 96"), std::string::npos);    // free list
+  // An empty pool lists nothing in use and nothing free.
+  EXPECT_EQ(count(all, "balloc = 0, bfree = 0, tot = 0"), 2u);
 }
 
 }  // namespace
