@@ -367,6 +367,7 @@ RunResult ConvertSources(RunState& run, const std::vector<PlannedFile>& plan,
       // and the run ends with it.
       bool wrote_console = settings.diff || settings.list || plan[i].output == kStandardStream;
       if (wrote_console && std::ferror(settings.console)) {
+        DropConversion(file);  // it was not shown, so it has nothing to review
         file.status = FileStatus::kFailed;
         file.error = kConsoleFailure;
         result.console_failed = true;

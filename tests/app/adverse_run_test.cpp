@@ -64,6 +64,8 @@ TEST_F(AdverseRun, BrokenStandardStreamsAreNoticedAndCleanedUp) {
         << run.err;
     EXPECT_FALSE(Has(run.err, "b.tvs:2:")) << run.err;
     EXPECT_TRUE(Has(Get("m.json"), "\"skipped\"")) << Get("m.json");
+    // The file whose diff was lost has nothing to review: its points were never shown.
+    EXPECT_TRUE(Has(Get("m.json"), "\"review_points\": 0")) << Get("m.json");
 
     run = RunProgram(dir_, {"--report", "--json=m.json", "-q", "a.tvs", "b.tvs"}, std::nullopt, -1,
                      out.fd);
