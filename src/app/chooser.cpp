@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/paths.h"
+#include "app/source_list.h"
 #include "app/review/byte_text.h"
 #include "base/ascii.h"
 
@@ -35,8 +36,10 @@ std::string Absolute(const std::string& path) {
   return path;
 }
 
-// `name` in `directory`, without a "./" in front for the current folder.
+// `name` in `directory`, without a "./" in front for the current folder, unless the name is
+// the one that stands for standard input: an answer "-" names a file called "-".
 std::string Inside(const std::string& directory, const std::string& name) {
+  if (directory == "." && name == kStandardStream) return "./" + name;
   return directory == "." ? name : PathIn(directory, name);
 }
 

@@ -502,6 +502,11 @@ TEST_F(CommandLine, ChooserStartsInTheCurrentFolder) {
   EXPECT_EQ(StoppedSources(run.err), (std::vector<std::string>{"sub/inner.tvs"}));
   run = Run({"-q"}, "./sub/inner.tvs here.tvs\n");
   EXPECT_EQ(StoppedSources(run.err), (std::vector<std::string>{"./sub/inner.tvs", "here.tvs"}));
+  // An answer "-" is a file of that name, never standard input.
+  Put("-", kStopping);
+  run = Run({"-q"}, "-\n");
+  EXPECT_EQ(StoppedSources(run.err), (std::vector<std::string>{"./-"}));
+  EXPECT_TRUE(Exists("-_conv"));
 }
 
 // Every report says why after the path; a failed file has its line in the review list and its
