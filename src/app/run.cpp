@@ -238,7 +238,10 @@ void ConvertOne(RunState& run, const PlannedFile& planned, const RunSettings& se
                                      : (result.record.kinds & settings.listed) != 0;
   if (settings.list && listed) {
     EraseProgress(reporter.progress);
-    std::fprintf(settings.console, kListedSource, TerminalSafe(planned.source).c_str());
+    // A script reads the names as they are; a terminal gets them escaped, as every report.
+    bool terminal = isatty(fileno(settings.console)) == 1;
+    std::fprintf(settings.console, kListedSource,
+                 terminal ? TerminalSafe(planned.source).c_str() : planned.source.c_str());
     std::fflush(settings.console);
   }
 }

@@ -450,6 +450,12 @@ TEST_F(CommandLine, ListNamesTheSourcesThatNeedAHuman) {
       << run.err;
   EXPECT_TRUE(Run({"-l", "--report-file=points.txt", "lib"}).out.starts_with("lib/drops.tvs\n"));
   EXPECT_NE(Get("points.txt").find("lib/tips_conv.tvs:1: tip: "), std::string::npos);
+  // A script gets each name as it is; a terminal, escaped.
+  const std::string odd = "odd\\name\x1b.tvs";
+  Put(odd, kStopping);
+  EXPECT_EQ(Run({"-l", odd}).out, odd + "\n");
+  EXPECT_NE(RunOnTerminal(dir_, {"-l", "-q", odd}, true).find("odd\\\\name\\x1B.tvs"),
+            std::string::npos);
 }
 
 // --suffix names the outputs; an empty one, only into another folder, mirrors the library under

@@ -118,8 +118,10 @@ inline ProgramRun RunProgram(const std::string& folder, const std::vector<std::s
   return FinishProgram(started);
 }
 
-// Runs the program with a terminal as its standard error and returns all the terminal showed.
-inline std::string RunOnTerminal(const std::string& folder, const std::vector<std::string>& args) {
+// Runs the program with a terminal as its standard error (and its standard output too, when
+// asked) and returns all the terminal showed.
+inline std::string RunOnTerminal(const std::string& folder, const std::vector<std::string>& args,
+                                 bool output_too = false) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
   EXPECT_GE(master, 0);
   EXPECT_EQ(grantpt(master), 0);
@@ -132,7 +134,7 @@ inline std::string RunOnTerminal(const std::string& folder, const std::vector<st
     char chunk[4096];
     for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;) shown.append(chunk, n);
   });
-  RunProgram(folder, args, std::nullopt, terminal);
+  RunProgram(folder, args, std::nullopt, terminal, output_too ? terminal : -1);
   close(terminal);
   reader.join();
   close(master);
