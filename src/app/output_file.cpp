@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "app/interrupt.h"
+#include "app/report_line.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ constexpr char kNoNumberedBackup[] = "its folder gives no next backup number";
 constexpr char kKeptChanging[] = "another program keeps replacing it";
 
 // The system's reason for the last call that failed.
-std::string SystemReason() {
-  return std::strerror(errno);
-}
-
 // The words for a file that exists but is no regular file.
 const char* NotAFile(const struct stat& st) {
   return S_ISDIR(st.st_mode) ? kIsFolder : kNotRegularFile;

@@ -1,6 +1,7 @@
 #include "app/report_line.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 #include "app/review/byte_text.h"
@@ -27,4 +28,8 @@ void WriteReportLine(std::FILE* stream, const char* format, ...) {
   va_start(args, format);
   WriteReportLineV(stream, format, args);
   va_end(args);
+}
+
+std::string SystemReason(int error) {
+  return std::strerror(error);
 }

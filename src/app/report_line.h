@@ -3,8 +3,10 @@
 // line, forge another or move the cursor.
 #pragma once
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 // Formats `format` (one line, ending in a line feed) and writes it to `stream` through
 // TerminalSafe, the closing line feed as it is. A stream that cannot be written keeps its error
@@ -14,3 +16,6 @@ void WriteReportLine(std::FILE* stream, const char* format, ...)
 
 // The same with the arguments as a va_list.
 void WriteReportLineV(std::FILE* stream, const char* format, va_list args);
+
+// The system's words for `error`, as the reports give them after a path.
+std::string SystemReason(int error = errno);

@@ -53,10 +53,6 @@ constexpr char kAlsoOutputOf[] = "also the output of ";
 constexpr char kListedSource[] = "%s\n";
 
 // The system's reason for the call that failed last, or for the error `error`.
-std::string SystemReason(int error = errno) {
-  return std::strerror(error);
-}
-
 // Where reports go while the run goes on: the stream, and the progress line shown on it.
 struct Reporter {
   std::FILE* stream;
