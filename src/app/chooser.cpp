@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "app/paths.h"
-#include "app/source_list.h"
 #include "app/review/byte_text.h"
+#include "app/source_list.h"
 #include "base/ascii.h"
 
 namespace {

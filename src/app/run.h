@@ -3,8 +3,8 @@
 // program entry that turns the command line into a run and writes its summary and review files.
 //
 // Failures in this layer: a call that can fail answers false, or a named value (CommitFailure's
-// causes, ParseCommandLine's exit statuses); the run reports a file it cannot read, create or write on
-// standard error, goes on with the next, and says so in its exit status.
+// causes, ParseCommandLine's exit statuses); the run reports a file it cannot read, create or write
+// on standard error, goes on with the next, and says so in its exit status.
 #pragma once
 
 #include <cstdio>
