@@ -251,10 +251,17 @@ std::string FileRows(const PageMarkup& markup, const RunResult& run,
 }
 
 // What became of a file, above its points: not converted, stopped, its old output kept.
-std::string FileNotes(const PageMarkup& markup, const FileResult& file) {
+// `console_failed`: the run ended early because standard output failed, not because of Ctrl-C.
+std::string FileNotes(const PageMarkup& markup, const FileResult& file, bool console_failed) {
   std::string notes;
-  if (file.status == FileStatus::kFailed) Fill(notes, PieceOf(markup, "failed-note"), {});
-  if (file.status == FileStatus::kSkipped) Fill(notes, PieceOf(markup, "skipped-note"), {});
+  if (file.status == FileStatus::kFailed) {
+    std::string reason = Text(file.error);
+    Fill(notes, PieceOf(markup, "failed-note"), {{"reason", reason}});
+  }
+  if (file.status == FileStatus::kSkipped) {
+    Fill(notes, PieceOf(markup, console_failed ? "skipped-after-console-note" : "skipped-note"),
+         {});
+  }
   if (StoppedEarly(file)) {
     std::string line = Number(file.record.stop_line);
     std::string reason = Text(file.record.stop_reason);
@@ -306,7 +313,7 @@ std::string PointList(const PageMarkup& markup, const std::string& id, const Fil
 }
 
 void AppendFileSection(std::string& page, const PageMarkup& markup, size_t index,
-                       const FileResult& file, const FileFacts& facts) {
+                       const FileResult& file, const FileFacts& facts, bool console_failed) {
   std::string id = FileId(index);
   std::string kind_counts;
   for (int kind = 0; kind < kReviewKindCount; ++kind) {
@@ -319,7 +326,7 @@ void AppendFileSection(std::string& page, const PageMarkup& markup, size_t index
   std::string number = Number(static_cast<long long>(index));
   std::string source = Text(file.source);
   std::string output = Text(file.output);
-  std::string notes = FileNotes(markup, file);
+  std::string notes = FileNotes(markup, file, console_failed);
   std::string points = PointList(markup, id, file, facts);
   Fill(page, PieceOf(markup, "file-section"),
        {{"file", id},
@@ -415,7 +422,7 @@ void WriteReviewPage(std::FILE* out, const RunResult& run) {
         {"file-rows", FileRows(markup, run, facts)}});
   Flush(out, page);
   for (size_t i = 0; i < run.files.size(); ++i) {
-    AppendFileSection(page, markup, i, run.files[i], facts[i]);
+    AppendFileSection(page, markup, i, run.files[i], facts[i], run.console_failed);
     if (page.size() >= kFlushSize) Flush(out, page);
   }
   // The views' data in one block after everything it serves: a block in between each file's

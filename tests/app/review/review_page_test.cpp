@@ -377,6 +377,27 @@ TEST(ReviewPage, InterruptedFileThatKeptItsOldOutputHasNoView) {
   EXPECT_EQ(page.find("id=\"f0-view\""), std::string::npos);
 }
 
+// A file that was not converted says why: its error, or what ended the run before it.
+TEST(ReviewPage, FilesNotConvertedSayWhy) {
+  RunResult run;
+  FileResult failed;
+  failed.source = "u.tvs";
+  failed.status = FileStatus::kFailed;
+  failed.error = "UTF-16 text, save it as 8-bit text";
+  FileResult skipped;
+  skipped.source = "s.tvs";
+  skipped.status = FileStatus::kSkipped;
+  run.files = {failed, skipped};
+  std::string page = PageOf(run);
+  EXPECT_NE(page.find("(UTF-16 text, save it as 8-bit text)."), std::string::npos);
+  EXPECT_NE(page.find("the run was interrupted before this file"), std::string::npos);
+  run.console_failed = true;
+  page = PageOf(run);
+  EXPECT_NE(page.find("standard output could not be written, and the run ended before this file"),
+            std::string::npos);
+  EXPECT_EQ(page.find("the run was interrupted before this file"), std::string::npos);
+}
+
 TEST(ReviewPage, FetchesNothingAndGrowsLinearlyWithTheRun) {
   std::vector<size_t> sizes;
   for (int files : {100, 200, 400}) sizes.push_back(PageOf(GeneratedRun(files)).size());
