@@ -2,8 +2,10 @@
 // temporary file beside the output, which takes the output's place only once it was written and
 // closed completely. A crash, a full disk or a kill leaves the old output as it was. An old output
 // that differs from the new text is kept as a backup first; one that holds the new text already
-// is left alone. Two runs over the same outputs at once lose nothing either: the old output is
+// is left alone. Two runs over the same outputs at once lose no hand edit either: the old output is
 // compared and backed up as one open file, whatever the other run renames over its name meanwhile.
+// (What one run may still replace without a backup is the other's fresh conversion, in the moment
+// between its last check and its rename.)
 #pragma once
 
 #include <sys/types.h>
