@@ -179,10 +179,12 @@ TEST_F(CommandLine, VersionAndHelpConvertNothing) {
       EXPECT_NE(run.out.find(status, statuses), std::string::npos) << status;
     size_t examples = run.out.find("\nExamples:\n");
     ASSERT_NE(examples, std::string::npos);
-    int example_lines = 0;
-    for (const std::string& line : LinesOf(run.out.substr(examples)))
-      example_lines += line.rfind("  tvslconv ", 0) == 0;
-    EXPECT_EQ(example_lines, 5);
+    // The options a new user reaches for first each have an example.
+    const std::string shown_examples = run.out.substr(examples);
+    for (const char* example : {"  tvslconv --report -o converted ",
+                                "  tvslconv -o converted --suffix= ", "  tvslconv --diff ",
+                                "  tvslconv -l --fail-on=", "  tvslconv - < "})
+      EXPECT_NE(shown_examples.find(example), std::string::npos) << example;
   }
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tvs"}));
 }
