@@ -83,13 +83,14 @@ bool DimensionValue(Evaluator& eval, char* text, int32_t& value) {
 // The fault of a definition the symbol table refused with `code`; `type` is the declared type
 // (the implied one for ARRAY), `count` the dimensions given, `existed` whether the name was known.
 DeclarationFault RefusalFault(int code, int type, int count, bool existed) {
-  if (type == kTypeString && count == 0) return DeclarationFault::kStringWithoutLength;
   switch (code) {
     case kDefineTableFull:
       return DeclarationFault::kTableFull;
     case kDefineSystemName:
       return DeclarationFault::kSystemName;
     case kDefineAlreadyDefined:
+      // A STRING again without its length: the length is what is missing.
+      if (type == kTypeString && count == 0) return DeclarationFault::kStringWithoutLength;
       return DeclarationFault::kDeclaredTwice;
     case kDefineWrongDimensionCount:
       if (type == kTypeSlist) return DeclarationFault::kSlistDimensions;

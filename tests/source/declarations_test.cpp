@@ -229,6 +229,9 @@ TEST(TypeDeclaration, ErrorsEndTheConversion) {
        " does not give an SLIST its two dimensions: give the number of strings and their length"},
       {"INT", "$t\n", "INT $t\n",
        " gives a $ or $$ name another type: $ names are STRING, $$ names SLIST"},
+      // A STRING without a length whose fault is another: the cause names that one.
+      {"STRING", "$$t\n", "STRING $$t\n",
+       " gives a $ or $$ name another type: $ names are STRING, $$ names SLIST"},
       {"local", "a b\n", "LOCAL a b\n\n", kTextAfter},
       {"LOCAL", "a[3]\n", "LOCAL a[3]\n\n", kTooMany},
       {"LOCAL", "INT\n", "LOCAL INT\n\n", kNoName},
