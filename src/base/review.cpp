@@ -25,7 +25,15 @@ void NoteLoss(StatementLosses& losses, LossKind kind, int record, std::string_vi
   Loss& loss = losses.items[kept];
   loss.kind = kind;
   loss.record = static_cast<uint8_t>(std::clamp(record, 0, 255));
-  size_t size = std::min(detail.size(), loss.detail.size() - 1);
+  // A detail too long for its place is cut and ends in "...", so that the message never names a
+  // shorter value as the one written.
+  constexpr std::string_view kCut = "...";
+  const size_t room = loss.detail.size() - 1;
+  size_t size = detail.size() <= room ? detail.size() : room - kCut.size();
   std::copy_n(detail.data(), size, loss.detail.data());
+  if (size < detail.size()) {
+    std::copy_n(kCut.data(), kCut.size(), loss.detail.data() + size);
+    size += kCut.size();
+  }
   loss.detail[size] = '\0';
 }

@@ -35,6 +35,10 @@ TEST(SettingsReviewMarks, EachStatementGetsTheMarkOfWhatItsOutputHolds) {
        "0.666667, its value while converting; PRANGE is kept as a remark: rewrite it with the new "
        "plot commands"},
       {"PRANGE 1, -2, 0.5, -1.25, 3, 1e6, 0, 2",   ReviewKind::kCommented},
+      // A value too long to name whole is cut where the message says so.
+      {"PRANGE 1, 2, 1e30*1, 4, 5, 6, 7, 8",       ReviewKind::kChanged,
+       "1e30*1 was written as its value 10000000000000000198..., its value while converting; "
+       "PRANGE is kept as a remark: rewrite it with the new plot commands"},
       {"DRAWENT 1+2, 0, 1",                        ReviewKind::kChanged,
        "1+2 was written as its value 3, its value while converting; DRAWENT is not needed: issue "
        "NOTESTATE where the entity must show"},
