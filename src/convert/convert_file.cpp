@@ -124,11 +124,17 @@ bool EndLineBeforeStopNote(Writer& out) {
   return false;
 }
 
+// Ends the output's current line, unless it ends with a line end or holds no text yet (a
+// byte-order mark alone is no line).
+void EndOutputLine(Writer& out, size_t text_start) {
+  if (WrittenBytes(out) > text_start && LastWritten(out) != '\n') WriteText(out, kLineEnd);
+}
+
 // An end-of-file mark that text follows is a statement of its own, which starts on a line of its
 // own in the output.
-void StartAtEndMark(SourceReader& source, Writer& out) {
+void StartAtEndMark(SourceReader& source, Writer& out, size_t text_start) {
   source.word_start = source.data.size();
-  if (WrittenBytes(out) > 0 && LastWritten(out) != '\n') WriteText(out, kLineEnd);
+  EndOutputLine(out, text_start);
   StartStatement(out, out.maps_lines ? LineAt(source, source.word_start) : 0);
 }
 
@@ -142,12 +148,12 @@ void WriteStop(FileState& file, FileRecord& record) {
   size_t rest = UnreadPosition(source);
   size_t statement_end = rest;
   if (file.stop.cause == StopCause::kEndMark) {
-    StartAtEndMark(source, out);
+    StartAtEndMark(source, out, file.text_start);
     rest = statement_end = AfterEndMark(source);
   } else if (interrupted) {
     source.word_start = NextStatementStart(source, rest);
     statement_end = StatementEnd(source, source.word_start);
-    if (WrittenBytes(out) > 0 && LastWritten(out) != '\n') WriteText(out, kLineEnd);
+    EndOutputLine(out, file.text_start);
   } else {
     statement_end = CurrentStatementEnd(source);
     if (EndLineBeforeStopNote(out)) rest = source.word_start;
@@ -175,7 +181,7 @@ void WriteWouldHaveStopped(FileState& file, FileRecord& record) {
   SourceReader& source = file.source;
   Writer& out = file.out;
   bool at_mark = file.stop.cause == StopCause::kEndMark;
-  if (at_mark) StartAtEndMark(source, out);
+  if (at_mark) StartAtEndMark(source, out, file.text_start);
   size_t statement_end = at_mark ? AfterEndMark(source) : CurrentStatementEnd(source);
   bool nothing_written = !at_mark && EndLineBeforeStopNote(out);
   int output_line = FinishedLines(out) + 1;
@@ -268,6 +274,7 @@ FileRecord ConvertFile(ConverterState& run, const ConversionInputs& inputs,
   if (source_bytes.starts_with(kUtf8Mark)) {
     WriteText(out, kUtf8Mark);
     source_bytes.remove_prefix(kUtf8Mark.size());
+    file->text_start = WrittenBytes(out);
   }
   LoadSource(file->source, source_bytes);
   out.crlf = UsesCrlf(file->source.data);
