@@ -38,7 +38,7 @@ struct FileState {
   LabelTable labels;
   ArgumentStack args;
   StatementText statement_text{};
-  Stop stop;  // why a handler ended the conversion
+  Stop stop;              // why a handler ended the conversion
   size_t text_start = 0;  // where the converted text begins in the output, after a byte-order mark
 
   FileState(ConverterState& run_state, const ConversionInputs& given, Writer& writer)
